@@ -1,0 +1,25 @@
+# velmora_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
+# A GoogleTest executable whose tests ctest lists one by one. Tests run with the
+# working directory of the test's own source folder so that fixtures are found
+# by their bare names.
+function(velmora_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+endfunction()
+
+# velmora_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
+# A Google Benchmark executable; ctest runs it once briefly as a smoke test.
+function(velmora_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0.001
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/data)
+  set_tests_properties(${name}_smoke PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+endfunction()
