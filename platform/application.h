@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "forms.h"
+
+// The application object: initialise, create the forms (the first one created
+// is the main form), run the message loop until the main form closes.
+class TApplication {
+ public:
+  TApplication();
+  ~TApplication();
+
+  void Initialize();
+  // Creates a form of class F, stores it in Ref and keeps it for the run.
+  template <class F>
+  void CreateForm(F*& Ref) {
+    auto form = std::make_unique<F>();
+    Ref = form.get();
+    Adopt(std::move(form));
+  }
+  void Run();  // shows the main form and returns when it has closed
+  TForm* MainForm() const;
+
+ private:
+  void Adopt(std::unique_ptr<TForm> Form);
+  std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+extern TApplication* Application;
+
+// Runs an event handler the way the message loop does: an Exception that ends
+// it is shown in the application's exception box, and the program goes on.
+// Handlers called from inside another handler (a value assigned by code)
+// run directly, so that their exception ends the outer handler too.
+void DispatchEvent(const std::function<void()>& Handler);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "vcl_types.h"
+
+class QWidget;
+class TWinControl;
+
+// Base of every visible control: a rectangle in its parent's client area, in
+// pixels, with a font, colours, a cursor and a hint. Created with its parent
+// and owned by it; the form owns everything on it.
+class TControl : public TObject {
+ public:
+  explicit TControl(TWinControl* Parent);
+  ~TControl() override;
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  void SetBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height);
+  int32_t Left() const;
+  int32_t Top() const;
+  int32_t Width() const;
+  int32_t Height() const;
+
+  void SetFont(const TFont& Font);
+  const TFont& Font() const;
+  void SetColor(TColor Color);  // background
+  void SetCursor(TCursor Cursor);
+  void SetHint(const AnsiString& Hint);  // shown while the pointer rests on the control
+
+  void SetVisible(bool Visible);
+  bool Visible() const;
+  void SetEnabled(bool Enabled);
+
+  TWinControl* Parent() const;
+  QWidget* Widget() const;  // for the layer itself and its test driver
+
+ protected:
+  // Each control makes its own Qt widget and hands it over here once.
+  void AttachWidget(QWidget* Widget);
+
+ private:
+  TWinControl* parent_;
+  QWidget* widget_ = nullptr;
+  TFont font_;
+};
+
+// A control that holds other controls and may take the keyboard focus.
+class TWinControl : public TControl {
+ public:
+  explicit TWinControl(TWinControl* Parent);
+  ~TWinControl() override;
+
+  // The keyboard focus order among the siblings, 0 first.
+  void SetTabOrder(int32_t Order);
+  void SetTabStop(bool TabStop);
+  void SetFocus();
+  bool Focused() const;
+
+  // Client area for children (the widget itself unless a control says otherwise).
+  virtual QWidget* ClientWidget() const;
+
+ private:
+  friend class TControl;
+  std::vector<std::unique_ptr<TControl>> children_;
+};
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controls.h"
+
+enum class TFormBorderStyle { bsDialog, bsSizeable };
+
+// Where a form appears when it first shows: at its stored place, or centred
+// on the main form; afterwards it keeps the place it had.
+enum class TPosition { poDesigned, poMainFormCenter };
+
+// A top-level window with a fixed client size in pixels.
+//
+// Activation: a modally shown form gets one OnActivate after it is shown and
+// one OnDeactivate when the showing ends; the calling window then gets the
+// focus back without an activation of its own. The main form's OnActivate
+// comes once per run, when it first receives the focus. Switching to another
+// program and back raises neither.
+class TForm : public TWinControl {
+ public:
+  TForm();
+  ~TForm() override;
+
+  void SetCaption(const AnsiString& Caption);
+  AnsiString Caption() const;
+  void SetClientSize(int32_t Width, int32_t Height);
+  int32_t ClientWidth() const;
+  int32_t ClientHeight() const;
+  void SetBorderStyle(TFormBorderStyle Style);
+  void SetPosition(TPosition Position);
+  void SetPlace(int32_t Left, int32_t Top);  // outer top-left corner on the screen, for poDesigned
+  void SetIcon(const char* ResourcePath);    // a Qt resource path such as ":/mainwindow/icon.png"
+
+  // Modal showing: runs a message loop until ModalResult becomes non-zero or
+  // the form is closed (its close box gives mrCancel); returns the result.
+  int32_t ShowModal();
+  void SetModalResult(int32_t Result);
+  int32_t ModalResult() const;
+  void Show();
+  void Hide();
+  void Close();  // closing the main form ends the application's message loop
+
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+};
