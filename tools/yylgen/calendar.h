@@ -1,0 +1,93 @@
+// The lunar calendar built from the astronomical moments: months, their
+// numbers and leap months, and the 88-byte year records of the calendar's
+// lunar-year file.
+#pragma once
+
+#include "sky.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace yylgen {
+
+// One record of the lunar-year file, in the order of its little-endian fields.
+struct YearRecord {
+  std::int32_t Year = 0;
+  std::int32_t Unused4 = 0;
+  std::int32_t Unused8 = 0;
+  std::int32_t NewYearYear = 0;
+  std::int32_t NewYearMonth = 0;
+  std::int32_t NewYearDay = 0;
+  std::int32_t NewYearHour = 0;
+  std::int32_t NewYearMinute = 0;
+  std::int32_t LeapMonth = 0;
+  std::int32_t LeapDays = 0;
+  std::array<std::int32_t, 12> NlMonthDays{};
+};
+
+constexpr int kRecordSize = 88;
+std::array<unsigned char, kRecordSize> Encode(const YearRecord& r);
+
+// A month of the calendar: the civil day it begins on, its number 1..12 and
+// whether it is a leap month.
+struct LunarMonth {
+  DayNo Start = 0;
+  int Number = 0;
+  bool Leap = false;
+};
+
+// A month whose first day in the calendars published at the time differs from
+// the modern computation.
+struct PublishedException {
+  CivilDate Computed;   // first day by the new moon in China Standard Time
+  CivilDate Published;  // first day in the calendar of the time
+  int LunarYear;        // the Gregorian year in which its lunar year began
+  int Month;
+  const char* Reason;
+};
+const std::vector<PublishedException>& PublishedExceptions();
+
+// Memo of the astronomical moments, as civil Julian Dates of China Standard
+// Time. Entries are computed on first use, or filled ahead by Preload, which
+// spreads the work over worker processes (libnova keeps caches in static
+// variables and so cannot be called from several threads).
+class Moments {
+ public:
+  double NewMoon(int k);
+  double SolarTerm(int year, int n);
+  // Computes every new moon and principal term that the years first..last
+  // need, with up to `workers` processes.
+  void Preload(int first, int last, int workers);
+
+ private:
+  std::map<int, double> moons_;
+  std::map<std::pair<int, int>, double> terms_;
+};
+
+// Lunation number of the new moon nearest to a day.
+int NearestLunation(DayNo d);
+
+// The months from the eleventh month that holds the winter solstice of year
+// y - 1 up to the eleventh month that holds the winter solstice of year y; the
+// last entry is that closing eleventh month.
+std::vector<LunarMonth> SuiMonths(int y, Moments& m);
+
+// The record of the lunar year that begins in the Gregorian year y. Throws
+// std::runtime_error when the year does not fit the file's layout.
+YearRecord BuildYear(int y, Moments& m);
+
+}  // namespace yylgen
+
+namespace yylgen {
+
+// Checks every row of the exception table against the computation: its
+// computed day must be the day of a new moon, and the month it begins must
+// carry the row's lunar year and number. Returns a description of the first
+// mismatch, or an empty text.
+std::string CheckPublishedExceptions(Moments& m);
+
+}  // namespace yylgen
