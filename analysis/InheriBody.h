@@ -66,8 +66,9 @@ class MyBody : public GBody {
   void FillGanInfo(TGanInfo& G);
 
   // The rules. Stems and branches come from the engine and so lie in 0..9 and
-  // 0..11; larger codes are taken modulo 10 and 12 so that no table is read
-  // out of bounds.
+  // 0..11. So that no table is ever read out of bounds, the table lookups take
+  // larger codes modulo 10 and 12; GetNaYin gives 30 for them, as for any pair
+  // that is no pillar.
   uint8_t GetShiShen(uint8_t Gan) const;
   uint8_t GetChangSheng(uint8_t Gan, uint8_t Zhi) const;
   uint8_t GetStageMark(uint8_t Gan, uint8_t Zhi) const;
