@@ -23,9 +23,16 @@ class TApplication {
   void Run();  // shows the main form and returns when it has closed
   TForm* MainForm() const;
 
+  // The title of the exception box and the message dialogs.
+  void SetTitle(const AnsiString& Title);
+  AnsiString Title() const;
+  // Destroys the forms made by CreateForm (also done at the program's exit).
+  void DestroyForms();
+
  private:
   void Adopt(std::unique_ptr<TForm> Form);
   std::vector<std::unique_ptr<TForm>> forms_;
+  AnsiString title_ = "Velmora";
 };
 
 extern TApplication* Application;

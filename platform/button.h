@@ -11,7 +11,13 @@ class TButton : public TWinControl {
   AnsiString Caption() const;
   void SetDefault(bool Default);
   void SetModalResult(int32_t Result);
+  int32_t ModalResult() const;
+  // What a click does: sets the form's modal result (if any), then OnClick.
+  void Click();
   TNotifyEvent OnClick;
+
+ private:
+  int32_t modalResult_ = mrNone;
 };
 
 // A push button with a small picture (a Qt resource) left of its caption.

@@ -8,6 +8,8 @@
 class QWidget;
 class TWinControl;
 
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
 // Base of every visible control: a rectangle in its parent's client area, in
 // pixels, with a font, colours, a cursor and a hint. Created with its parent
 // and owned by it; the form owns everything on it.
@@ -37,14 +39,23 @@ class TControl : public TObject {
   TWinControl* Parent() const;
   QWidget* Widget() const;  // for the layer itself and its test driver
 
+  // The edge of the parent this control sticks to (alNone: its own bounds).
+  TAlign Align() const;
+  int32_t TabOrder() const;
+
  protected:
   // Each control makes its own Qt widget and hands it over here once.
   void AttachWidget(QWidget* Widget);
+  // Controls that may be aligned (panels, headers) offer this as SetAlign.
+  void SetAlignTo(TAlign Align);
 
  private:
+  friend class TWinControl;
   TWinControl* parent_;
   QWidget* widget_ = nullptr;
   TFont font_;
+  TAlign align_ = TAlign::alNone;
+  int32_t tabOrder_ = -1;
 };
 
 // A control that holds other controls and may take the keyboard focus.
@@ -62,9 +73,11 @@ class TWinControl : public TControl {
   // Client area for children (the widget itself unless a control says otherwise).
   virtual QWidget* ClientWidget() const;
 
+  // The controls on this one, in the order they were made.
+  const std::vector<std::unique_ptr<TControl>>& Children() const;
+
  private:
   friend class TControl;
   std::vector<std::unique_ptr<TControl>> children_;
+  bool destroying_ = false;
 };
-
-enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "controls.h"
 
 enum class TFormBorderStyle { bsDialog, bsSizeable };
@@ -41,4 +43,12 @@ class TForm : public TWinControl {
 
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
+
+  // The title bar's close box, as the user's click would press it.
+  void CloseByUser();
+  bool InModalShowing() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };

@@ -30,6 +30,11 @@ class TSpinEdit : public TWinControl {
 
   TNotifyEvent OnChange;
 
+  // What the arrow buttons and arrow keys do (Steps of Increment), and what
+  // happens when the focus leaves; called by the widget.
+  void StepBy(int32_t Steps);
+  void FocusLeft();
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

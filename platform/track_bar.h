@@ -22,6 +22,13 @@ class TTrackBar : public TWinControl {
 
   TNotifyEvent OnChange;
 
+  int32_t Min() const;
+  int32_t Max() const;
+  // What the keys and a press beside the thumb do; called by the widget.
+  // HandleKey takes a Qt key code and tells whether it was one of its keys.
+  bool HandleKey(int QtKey);
+  void PageToward(int32_t X);  // one page toward X, in the control's pixels
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

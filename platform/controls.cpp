@@ -1,0 +1,192 @@
+#include "controls.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "internal/qt_bridge.h"
+
+TControl::TControl(TWinControl* Parent) : parent_(Parent) {
+  if (parent_ != nullptr) parent_->children_.emplace_back(this);
+}
+
+TControl::~TControl() {
+  if (parent_ != nullptr && !parent_->destroying_) {
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    if (it != siblings.end()) {
+      it->release();
+      siblings.erase(it);
+    }
+  }
+  if (widget_ != nullptr) {
+    widget_->blockSignals(true);
+    delete widget_;
+    widget_ = nullptr;
+  }
+}
+
+void TControl::AttachWidget(QWidget* Widget) {
+  widget_ = Widget;
+  if (parent_ != nullptr) {
+    widget_->setParent(parent_->ClientWidget());
+    widget_->show();
+  }
+  platform_internal::ApplyFont(widget_, font_);
+}
+
+void TControl::SetBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
+  widget_->setGeometry(Left, Top, std::max(0, Width), std::max(0, Height));
+  if (align_ != TAlign::alNone && parent_ != nullptr) platform_internal::Realign(parent_);
+}
+int32_t TControl::Left() const { return widget_->x(); }
+int32_t TControl::Top() const { return widget_->y(); }
+int32_t TControl::Width() const { return widget_->width(); }
+int32_t TControl::Height() const { return widget_->height(); }
+
+void TControl::SetFont(const TFont& Font) {
+  font_ = Font;
+  platform_internal::ApplyFont(widget_, font_);
+}
+const TFont& TControl::Font() const { return font_; }
+
+void TControl::SetColor(TColor Color) {
+  QPalette pal = widget_->palette();
+  const QColor c = platform_internal::ToQColor(Color);
+  pal.setColor(QPalette::Window, c);
+  pal.setColor(QPalette::Base, c);
+  pal.setColor(QPalette::Button, c);
+  widget_->setPalette(pal);
+  widget_->setAutoFillBackground(true);
+}
+
+void TControl::SetCursor(TCursor Cursor) {
+  switch (Cursor) {
+    case TCursor::crDefault: widget_->unsetCursor(); break;
+    case TCursor::crHandPoint: widget_->setCursor(Qt::PointingHandCursor); break;
+    case TCursor::crDrag: widget_->setCursor(Qt::DragMoveCursor); break;
+  }
+}
+
+void TControl::SetHint(const AnsiString& Hint) { widget_->setToolTip(platform_internal::ToQString(Hint)); }
+
+void TControl::SetVisible(bool Visible) { widget_->setVisible(Visible); }
+bool TControl::Visible() const {
+  if (parent_ == nullptr) return widget_->isVisible();
+  return !widget_->isHidden();
+}
+void TControl::SetEnabled(bool Enabled) { widget_->setEnabled(Enabled); }
+
+TWinControl* TControl::Parent() const { return parent_; }
+QWidget* TControl::Widget() const { return widget_; }
+TAlign TControl::Align() const { return align_; }
+int32_t TControl::TabOrder() const { return tabOrder_; }
+
+void TControl::SetAlignTo(TAlign Align) {
+  align_ = Align;
+  if (parent_ != nullptr) platform_internal::Realign(parent_);
+}
+
+TWinControl::TWinControl(TWinControl* Parent) : TControl(Parent) {}
+
+TWinControl::~TWinControl() {
+  destroying_ = true;
+  // Later controls first, each taking its widget (and its own children) along.
+  while (!children_.empty()) {
+    std::unique_ptr<TControl> c = std::move(children_.back());
+    children_.pop_back();
+    c.reset();
+  }
+}
+
+void TWinControl::SetTabOrder(int32_t Order) {
+  tabOrder_ = Order;
+  TWinControl* p = Parent();
+  if (p == nullptr) return;
+  std::vector<TControl*> ordered;
+  for (const auto& c : p->children_)
+    if (c->tabOrder_ >= 0 && c->Widget() != nullptr) ordered.push_back(c.get());
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](TControl* a, TControl* b) { return a->tabOrder_ < b->tabOrder_; });
+  for (size_t i = 1; i < ordered.size(); ++i) QWidget::setTabOrder(ordered[i - 1]->Widget(), ordered[i]->Widget());
+}
+
+void TWinControl::SetTabStop(bool TabStop) {
+  Widget()->setFocusPolicy(TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TWinControl::SetFocus() {
+  QWidget* w = Widget();
+  if (w->window()->isVisible()) w->window()->activateWindow();
+  w->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const {
+  QWidget* f = QApplication::focusWidget();
+  QWidget* w = Widget();
+  return f != nullptr && (f == w || (w->focusProxy() != nullptr && f == w->focusProxy()) || f->focusProxy() == w ||
+                          (w->isAncestorOf(f) && w->focusProxy() != nullptr));
+}
+
+QWidget* TWinControl::ClientWidget() const { return Widget(); }
+
+const std::vector<std::unique_ptr<TControl>>& TWinControl::Children() const { return children_; }
+
+namespace platform_internal {
+
+namespace {
+// Lays the parent's aligned children out again whenever it changes size.
+class AlignFilter : public QObject {
+ public:
+  AlignFilter(TWinControl* Parent, QObject* QtParent) : QObject(QtParent), parent_(Parent) {}
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::Resize) Realign(parent_);
+    return QObject::eventFilter(Watched, Event);
+  }
+
+ private:
+  TWinControl* parent_;
+};
+}  // namespace
+
+void Realign(TWinControl* Parent) {
+  QWidget* client = Parent->ClientWidget();
+  if (client->property("velmoraAlign").isNull()) {
+    client->setProperty("velmoraAlign", true);
+    client->installEventFilter(new AlignFilter(Parent, client));
+  }
+  int left = 0, top = 0, right = client->width(), bottom = client->height();
+  for (TAlign pass : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
+    for (const auto& c : Parent->Children()) {
+      if (c->Align() != pass || c->Widget() == nullptr) continue;
+      QWidget* w = c->Widget();
+      switch (pass) {
+        case TAlign::alTop:
+          w->setGeometry(left, top, right - left, w->height());
+          top += w->height();
+          break;
+        case TAlign::alBottom:
+          w->setGeometry(left, bottom - w->height(), right - left, w->height());
+          bottom -= w->height();
+          break;
+        case TAlign::alLeft:
+          w->setGeometry(left, top, w->width(), bottom - top);
+          left += w->width();
+          break;
+        case TAlign::alRight:
+          w->setGeometry(right - w->width(), top, w->width(), bottom - top);
+          right -= w->width();
+          break;
+        case TAlign::alClient:
+          w->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+          break;
+        case TAlign::alNone: break;
+      }
+    }
+  }
+}
+
+}  // namespace platform_internal

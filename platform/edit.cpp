@@ -1,0 +1,24 @@
+#include "edit.h"
+
+#include <QLineEdit>
+
+#include "application.h"
+#include "internal/qt_bridge.h"
+
+namespace {
+class EditWidget : public QLineEdit {
+ public:
+  explicit EditWidget(TEdit* Edit) {
+    setFrame(true);
+    setTextMargins(0, 0, 0, 0);
+    connect(this, &QLineEdit::textChanged, this, [Edit] { DispatchEvent([Edit] { if (Edit->OnChange) Edit->OnChange(Edit); }); });
+  }
+};
+QLineEdit* W(const TEdit* e) { return static_cast<QLineEdit*>(e->Widget()); }
+}  // namespace
+
+TEdit::TEdit(TWinControl* Parent) : TWinControl(Parent) { AttachWidget(new EditWidget(this)); }
+
+void TEdit::SetText(const AnsiString& Text) { W(this)->setText(platform_internal::ToQString(Text)); }
+AnsiString TEdit::Text() const { return platform_internal::FromQString(W(this)->text()); }
+void TEdit::SetReadOnly(bool ReadOnly) { W(this)->setReadOnly(ReadOnly); }

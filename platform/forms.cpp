@@ -1,0 +1,251 @@
+#include "forms.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "application.h"
+#include "internal/qt_bridge.h"
+
+struct TForm::Impl {
+  TForm* self = nullptr;
+  TFormBorderStyle border = TFormBorderStyle::bsSizeable;
+  TPosition position = TPosition::poDesigned;
+  bool placeSet = false;
+  int placeLeft = 0, placeTop = 0;
+  bool placed = false;  // the first showing has put it in its place
+  int32_t modalResult = mrNone;
+  bool inModal = false;
+  QEventLoop* loop = nullptr;
+  bool mainActivated = false;
+  bool activatePending = false;
+
+  void ApplyFlags(QWidget* w) const {
+    Qt::WindowFlags f = Qt::Window;
+    if (border == TFormBorderStyle::bsDialog)
+      f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    else
+      f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    const bool wasVisible = w->isVisible();
+    w->setWindowFlags(f);
+    if (wasVisible) w->show();
+  }
+
+  void PlaceForFirstShowing(QWidget* w) {
+    if (placed) return;
+    placed = true;
+    if (position == TPosition::poMainFormCenter) {
+      TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+      QRect around;
+      if (main != nullptr && main != self && main->Widget()->isVisible())
+        around = main->Widget()->frameGeometry();
+      else if (QScreen* s = QGuiApplication::primaryScreen())
+        around = s->availableGeometry();
+      if (!around.isNull()) {
+        const QSize frame = w->frameGeometry().size().expandedTo(w->size());
+        w->move(around.center().x() - frame.width() / 2, around.center().y() - frame.height() / 2);
+      }
+    } else if (placeSet) {
+      w->move(placeLeft, placeTop);
+    }
+  }
+};
+
+namespace {
+
+// The form's top-level window; its Qt events are shims onto the form.
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(TForm* Form) : form_(Form) {}
+
+ protected:
+  void closeEvent(QCloseEvent* Event) override {
+    Event->ignore();
+    DispatchEvent([this] { form_->CloseByUser(); });
+  }
+  void keyPressEvent(QKeyEvent* Event) override {
+    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
+      if (PressDefaultButton()) return;
+    }
+    QWidget::keyPressEvent(Event);
+  }
+
+ private:
+  // Enter presses the focused push button, or else the form's default one.
+  bool PressDefaultButton() {
+    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget()); focused && isAncestorOf(focused)) {
+      focused->click();
+      return true;
+    }
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+      if (b->isDefault() && b->isEnabled() && b->isVisibleTo(this)) {
+        b->click();
+        return true;
+      }
+    }
+    return false;
+  }
+  TForm* form_;
+};
+
+}  // namespace
+
+TForm::TForm() : TWinControl(nullptr), impl_(std::make_unique<Impl>()) {
+  platform_internal::EnsureQtApplication();
+  impl_->self = this;
+  auto* w = new FormWidget(this);
+  w->setAttribute(Qt::WA_DeleteOnClose, false);
+  w->setAutoFillBackground(true);
+  AttachWidget(w);
+  impl_->ApplyFlags(w);
+  platform_internal::LiveForms().push_back(this);
+}
+
+TForm::~TForm() {
+  auto& live = platform_internal::LiveForms();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (platform_internal::AdoptedMainForm() == this) platform_internal::AdoptedMainForm() = nullptr;
+  if (impl_->loop != nullptr) impl_->loop->quit();
+}
+
+void TForm::SetCaption(const AnsiString& Caption) { Widget()->setWindowTitle(platform_internal::ToQString(Caption)); }
+AnsiString TForm::Caption() const { return platform_internal::FromQString(Widget()->windowTitle()); }
+
+void TForm::SetClientSize(int32_t Width, int32_t Height) { Widget()->setFixedSize(Width, Height); }
+int32_t TForm::ClientWidth() const { return Widget()->width(); }
+int32_t TForm::ClientHeight() const { return Widget()->height(); }
+
+void TForm::SetBorderStyle(TFormBorderStyle Style) {
+  impl_->border = Style;
+  impl_->ApplyFlags(Widget());
+}
+
+void TForm::SetPosition(TPosition Position) { impl_->position = Position; }
+
+void TForm::SetPlace(int32_t Left, int32_t Top) {
+  impl_->placeSet = true;
+  impl_->placeLeft = Left;
+  impl_->placeTop = Top;
+  if (impl_->placed || Widget()->isVisible()) Widget()->move(Left, Top);
+}
+
+void TForm::SetIcon(const char* ResourcePath) { Widget()->setWindowIcon(QIcon(QString::fromLatin1(ResourcePath))); }
+
+int32_t TForm::ShowModal() {
+  QWidget* w = Widget();
+  QPointer<QWidget> caller = QApplication::activeWindow();
+  if (caller == w) caller = nullptr;
+  if (caller == nullptr && Application != nullptr && Application->MainForm() != nullptr &&
+      Application->MainForm() != this && Application->MainForm()->Widget()->isVisible())
+    caller = Application->MainForm()->Widget();
+
+  impl_->modalResult = mrNone;
+  impl_->inModal = true;
+  impl_->PlaceForFirstShowing(w);
+  w->setWindowModality(Qt::ApplicationModal);
+  w->show();
+  w->raise();
+  w->activateWindow();
+
+  {
+    platform_internal::ModalLoopScope scope;
+    platform_internal::PushModal(platform_internal::ModalEntry{this, nullptr, 0});
+    QEventLoop loop;
+    impl_->loop = &loop;
+    // The activation comes from inside the modal loop, once the form shows.
+    QTimer::singleShot(0, w, [this] {
+      if (!impl_->inModal || impl_->modalResult != mrNone) return;
+      DispatchEvent([this] {
+        if (OnActivate) OnActivate(this);
+      });
+      if (impl_->inModal && impl_->modalResult == mrNone && platform_internal::Hooks().ModalShown)
+        platform_internal::Hooks().ModalShown(this);
+    });
+    if (impl_->modalResult == mrNone) loop.exec();
+    impl_->loop = nullptr;
+    platform_internal::PopModal();
+  }
+
+  impl_->inModal = false;
+  const int32_t result = impl_->modalResult;
+  // The deactivation belongs to the end of the showing; an exception in it
+  // ends the handler that showed the form, as the handler's own would.
+  struct Restore {
+    TForm* form;
+    QWidget* w;
+    QPointer<QWidget>& caller;
+    ~Restore() {
+      w->hide();
+      w->setWindowModality(Qt::NonModal);
+      // The calling window takes the focus back; that is no activation.
+      if (caller) {
+        caller->activateWindow();
+        caller->raise();
+      }
+    }
+  } restore{this, w, caller};
+  DispatchEvent([this] {
+    if (OnDeactivate) OnDeactivate(this);
+  });
+  return result;
+}
+
+void TForm::SetModalResult(int32_t Result) {
+  impl_->modalResult = Result;
+  if (Result != mrNone && impl_->loop != nullptr) impl_->loop->quit();
+}
+
+int32_t TForm::ModalResult() const { return impl_->modalResult; }
+
+bool TForm::InModalShowing() const { return impl_->inModal; }
+
+void TForm::Show() {
+  QWidget* w = Widget();
+  impl_->PlaceForFirstShowing(w);
+  w->show();
+  w->raise();
+  w->activateWindow();
+  const bool isMain = Application != nullptr && Application->MainForm() == this;
+  if (isMain && !impl_->mainActivated && !impl_->activatePending) {
+    // The main form's activation: once per run, when it first has the focus.
+    impl_->activatePending = true;
+    QTimer::singleShot(0, w, [this] {
+      impl_->activatePending = false;
+      if (impl_->mainActivated) return;
+      impl_->mainActivated = true;
+      DispatchEvent([this] {
+        if (OnActivate) OnActivate(this);
+      });
+    });
+  }
+}
+
+void TForm::Hide() {
+  if (impl_->inModal) {
+    // Hiding a modally shown form ends its showing.
+    if (impl_->modalResult == mrNone) SetModalResult(mrCancel);
+    return;
+  }
+  Widget()->hide();
+}
+
+void TForm::Close() {
+  if (impl_->inModal) {
+    SetModalResult(mrCancel);
+    return;
+  }
+  Widget()->hide();
+  if (Application != nullptr && Application->MainForm() == this) QApplication::quit();
+}
+
+void TForm::CloseByUser() { Close(); }

@@ -1,0 +1,111 @@
+#include "record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "internal/qt_bridge.h"
+
+namespace {
+
+// File names are GB2312; the file system's names are UTF-8.
+std::string NativeName(const AnsiString& FileName) {
+  return platform_internal::ToQString(FileName).toUtf8().toStdString();
+}
+
+}  // namespace
+
+// The system's reason, in the program's own encoding.
+AnsiString SystemReason(int Code) {
+  return platform_internal::FromQString(QString::fromLocal8Bit(std::strerror(Code)));
+}
+
+namespace {
+AnsiString Reason(int Code) { return SystemReason(Code); }
+
+}  // namespace
+
+bool FileExists(const AnsiString& FileName) {
+  struct stat st {};
+  return ::stat(NativeName(FileName).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+TRecordFile::~TRecordFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void TRecordFile::Open(const AnsiString& FileName, size_t RecordSize) {
+  Close();
+  if (RecordSize == 0) throw EInOutError(Reason(EINVAL), EINVAL);
+  const int fd = ::open(NativeName(FileName).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int e = errno;
+    throw EInOutError(Reason(e), e);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const int e = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    throw EInOutError(Reason(e), e);
+  }
+  fd_ = fd;
+  recordSize_ = RecordSize;
+  position_ = 0;
+}
+
+namespace {
+[[noreturn]] void Fail(int& fd, int Code) {
+  // A failed file is closed at once: no handle outlives the exception.
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+  throw EInOutError(SystemReason(Code), Code);
+}
+}  // namespace
+
+int64_t TRecordFile::FileSize() {
+  if (fd_ < 0) throw EInOutError(Reason(EBADF), EBADF);
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) Fail(fd_, errno);
+  return static_cast<int64_t>(st.st_size) / static_cast<int64_t>(recordSize_);
+}
+
+void TRecordFile::Seek(int64_t RecordNo) {
+  if (fd_ < 0) throw EInOutError(Reason(EBADF), EBADF);
+  if (RecordNo < 0) Fail(fd_, EINVAL);
+  position_ = RecordNo;
+}
+
+void TRecordFile::Read(void* Record) {
+  if (fd_ < 0) throw EInOutError(Reason(EBADF), EBADF);
+  char* out = static_cast<char*>(Record);
+  size_t done = 0;
+  const off_t base = static_cast<off_t>(position_) * static_cast<off_t>(recordSize_);
+  while (done < recordSize_) {
+    const ssize_t n = ::pread(fd_, out + done, recordSize_ - done, base + static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail(fd_, errno);
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  if (done < recordSize_) {
+    // Past the last whole record.
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    throw EInOutError("读取超出文件末尾", 100);
+  }
+  ++position_;
+}
+
+bool TRecordFile::Eof() {
+  return position_ >= FileSize();
+}
+
+void TRecordFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}

@@ -1,0 +1,185 @@
+#include "testing.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstring>
+#include <deque>
+
+#include "application.h"
+#include "internal/qt_bridge.h"
+
+namespace testing_driver {
+namespace {
+
+struct DriverState {
+  std::deque<std::function<void(TForm*)>> actions;
+  AnsiString lastDialogText;
+  int32_t dialogCount = 0;
+  AnsiString lastExceptionText;
+  int32_t exceptionCount = 0;
+};
+
+DriverState& State() {
+  static DriverState state;
+  return state;
+}
+
+// Runs from inside every modal loop once its form or box shows: the queued
+// action, if any; then whatever is still open ends, so no test waits on it.
+void OnModalShown(TForm* Form) {
+  const platform_internal::ModalEntry* entry = platform_internal::InnermostModal();
+  if (entry == nullptr) return;
+  QPointer<QMessageBox> box = entry->Box;
+  const int first = entry->FirstButtonResult;
+  if (!State().actions.empty()) {
+    auto action = std::move(State().actions.front());
+    State().actions.pop_front();
+    action(Form);
+  }
+  const platform_internal::ModalEntry* now = platform_internal::InnermostModal();
+  if (Form != nullptr) {
+    if (now != nullptr && now->Form == Form && Form->InModalShowing() && Form->ModalResult() == mrNone)
+      Form->SetModalResult(mrCancel);
+  } else if (box && box->isVisible() && now != nullptr && now->Box == box) {
+    platform_internal::EndInnermostModal(first);
+  }
+}
+
+void OnDialogText(const AnsiString& Text, bool IsExceptionBox) {
+  if (IsExceptionBox) {
+    State().lastExceptionText = Text;
+    ++State().exceptionCount;
+  } else {
+    State().lastDialogText = Text;
+    ++State().dialogCount;
+  }
+}
+
+Qt::MouseButton QtButton(TMouseButton B) {
+  switch (B) {
+    case TMouseButton::mbRight: return Qt::RightButton;
+    case TMouseButton::mbMiddle: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+  }
+}
+
+void ActivateWindowOf(QWidget* W) {
+  QWidget* win = W->window();
+  if (!win->isVisible()) return;
+  win->activateWindow();
+  QApplication::setActiveWindow(win);
+}
+
+}  // namespace
+
+void EnsureApplication() {
+  if (Application == nullptr) return;
+  Application->Initialize();
+  auto& hooks = platform_internal::Hooks();
+  if (!hooks.ModalShown) {
+    hooks.ModalShown = OnModalShown;
+    hooks.DialogText = OnDialogText;
+    hooks.KeepQtApplicationAtExit = true;
+  }
+}
+
+void ProcessEvents(int32_t Milliseconds) {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (Milliseconds > 0) QTest::qWait(Milliseconds);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void MouseDown(TControl* Control, int32_t X, int32_t Y, TMouseButton Button) {
+  QTest::mousePress(Control->Widget(), QtButton(Button), Qt::NoModifier, QPoint(X, Y));
+  QTest::mouseRelease(Control->Widget(), QtButton(Button), Qt::NoModifier, QPoint(X, Y));
+}
+
+void Click(TControl* Control, int32_t X, int32_t Y) {
+  QTest::mouseClick(Control->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
+}
+
+void Click(TControl* Control) {
+  QTest::mouseClick(Control->Widget(), Qt::LeftButton, Qt::NoModifier, Control->Widget()->rect().center());
+}
+
+namespace {
+struct NamedKey {
+  const char* name;
+  Qt::Key key;
+};
+const NamedKey kKeys[] = {{"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},         {"Left", Qt::Key_Left},
+                          {"Right", Qt::Key_Right},   {"PageUp", Qt::Key_PageUp},     {"PageDown", Qt::Key_PageDown},
+                          {"Home", Qt::Key_Home},     {"End", Qt::Key_End},           {"Tab", Qt::Key_Tab},
+                          {"Enter", Qt::Key_Return},  {"Escape", Qt::Key_Escape},     {"Backspace", Qt::Key_Backspace},
+                          {"Delete", Qt::Key_Delete}, {"Space", Qt::Key_Space}};
+
+QWidget* KeyTarget(TWinControl* Control) {
+  QWidget* w = Control->Widget();
+  return w->focusProxy() != nullptr ? w->focusProxy() : w;
+}
+}  // namespace
+
+void KeyPress(TWinControl* Control, const char* Key) {
+  QWidget* target = Control->Widget();
+  for (const NamedKey& k : kKeys) {
+    if (std::strcmp(k.name, Key) == 0) {
+      QTest::keyClick(target, k.key);
+      return;
+    }
+  }
+  const QString text = platform_internal::ToQString(Key);
+  if (!text.isEmpty()) QTest::keyClicks(target, text);
+  (void)KeyTarget;
+}
+
+void TypeText(TWinControl* Control, const AnsiString& Text) {
+  QTest::keyClicks(Control->Widget(), platform_internal::ToQString(Text));
+}
+
+void Focus(TWinControl* Control) {
+  QWidget* w = Control->Widget();
+  ActivateWindowOf(w);
+  w->setFocus(Qt::OtherFocusReason);
+  ProcessEvents();
+}
+
+void WhenModalShown(std::function<void(TForm* Form)> Action) {
+  EnsureApplication();
+  State().actions.push_back(std::move(Action));
+}
+
+AnsiString LastDialogText() { return State().lastDialogText; }
+int32_t DialogCount() { return State().dialogCount; }
+AnsiString LastExceptionText() { return State().lastExceptionText; }
+int32_t ExceptionCount() { return State().exceptionCount; }
+
+void CloseActiveModal(int32_t ModalResult) { platform_internal::EndInnermostModal(ModalResult); }
+
+namespace {
+QImage Grab(TForm* Form) {
+  QWidget* w = Form->Widget();
+  w->ensurePolished();
+  return w->grab().toImage();
+}
+}  // namespace
+
+bool RenderFormToPng(TForm* Form, const char* FileName) {
+  return Grab(Form).save(QString::fromLocal8Bit(FileName), "PNG");
+}
+
+TColor FormPixel(TForm* Form, int32_t X, int32_t Y) {
+  const QImage img = Grab(Form);
+  if (X < 0 || Y < 0 || X >= img.width() || Y >= img.height()) return clBlack;
+  return platform_internal::FromQRgb(img.pixel(X, Y));
+}
+
+}  // namespace testing_driver
