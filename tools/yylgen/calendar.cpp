@@ -74,6 +74,12 @@ int LunationHolding(DayNo d, Moments& m) {
 // the published calendar begins a day before or after the day of the modern
 // computation. The published calendars are the fact users compare with, so
 // these months follow them. Times are the modern new moons in UTC+8.
+//
+// Reckoning on the Beijing meridian (UTC+7:45:40), as the calendars of the
+// time did, would explain seven of these rows but not 1842-01 (a quarter of an
+// hour after midnight) nor 1880-11 (before midnight, published a day later),
+// and it would move eleven further months, among them 1906-04-24, that the
+// published calendars begin on the modern day. So the rows stand as a table.
 const std::vector<PublishedException>& PublishedExceptions() {
   static const std::vector<PublishedException> table = {
       {{1804, 8, 6}, {1804, 8, 5}, 1804, 7,

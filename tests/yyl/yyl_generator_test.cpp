@@ -1,0 +1,101 @@
+// The generator: its astronomy against published moments, its table of
+// months of the published calendars, and that it reproduces the shipped file.
+#include "calendar.h"
+#include "sky.h"
+#include "yyl_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+using namespace yylgen;
+
+int Workers() { return static_cast<int>(std::max(2u, std::thread::hardware_concurrency())); }
+
+constexpr double kCst = 8 * 3600.0;
+
+double Cst(double jde) { return UtToCivil(JdeToUt(jde), kCst); }
+
+double CivilMoment(int y, int mo, int d, int h, int mi) {
+  return static_cast<double>(DayNoFromDate(y, mo, d)) - 0.5 + (h * 60 + mi) / 1440.0;
+}
+
+int LunationOn(int y, int m, int d) { return NearestLunation(DayNoFromDate(y, m, d)); }
+
+TEST(YylAstronomy, DeltaTFollowsThePolynomials) {
+  EXPECT_NEAR(DeltaTSeconds(2451544.5), 63.86, 0.01);                       // 2000.0
+  EXPECT_NEAR(DeltaTSeconds(DayNoFromDate(1900, 1, 1) - 0.5), -2.79, 0.01);  // 1900.0
+  EXPECT_NEAR(DeltaTSeconds(DayNoFromDate(1800, 1, 1) - 0.5), 13.72, 0.01);
+  EXPECT_NEAR(DeltaTSeconds(DayNoFromDate(2150, 1, 1) - 0.5), -20 + 32 * 3.3 * 3.3, 0.1);
+}
+
+TEST(YylAstronomy, MomentsAgreeWithPublishedOnesToTheMinute) {
+  struct Case {
+    const char* What;
+    double Computed;  // Julian Date
+    double Expected;
+  } cases[] = {
+      // Dynamical time, worked examples of Meeus, Astronomical Algorithms.
+      {"new moon 1977-02-18 03:37:42 TD", NewMoonJde(-283), 2443192.65118},
+      {"June solstice 1962-06-21 21:25:08 TD", SolarTermJde(1962, 12), 2437837.39245},
+      // China Standard Time.
+      {"new moon 2024-01-11 19:57", Cst(NewMoonJde(LunationOn(2024, 1, 11))), CivilMoment(2024, 1, 11, 19, 57)},
+      {"new moon 2024-02-10 06:59", Cst(NewMoonJde(LunationOn(2024, 2, 10))), CivilMoment(2024, 2, 10, 6, 59)},
+      {"立春 2024-02-04 16:27", Cst(SolarTermJde(2024, 3)), CivilMoment(2024, 2, 4, 16, 27)},
+      {"春分 2024-03-20 11:06", Cst(SolarTermJde(2024, 6)), CivilMoment(2024, 3, 20, 11, 6)},
+      {"冬至 2024-12-21 17:21", Cst(SolarTermJde(2024, 24)), CivilMoment(2024, 12, 21, 17, 21)},
+      // The new moons that decide the disagreements with lunar.
+      {"new moon 1933-07-23 00:03", Cst(NewMoonJde(LunationOn(1933, 7, 23))), CivilMoment(1933, 7, 23, 0, 3)},
+      {"new moon 1954-11-25 20:30", Cst(NewMoonJde(LunationOn(1954, 11, 25))), CivilMoment(1954, 11, 25, 20, 30)},
+      {"new moon 1956-12-02 16:12", Cst(NewMoonJde(LunationOn(1956, 12, 2))), CivilMoment(1956, 12, 2, 16, 12)},
+      {"new moon 1978-09-03 00:09", Cst(NewMoonJde(LunationOn(1978, 9, 3))), CivilMoment(1978, 9, 3, 0, 9)},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.Computed, c.Expected, 1.0 / 1440) << c.What;
+}
+
+TEST(YylGenerator, PublishedExceptionsMatchTheComputation) {
+  Moments m;
+  EXPECT_EQ(CheckPublishedExceptions(m), "");
+  for (const PublishedException& e : PublishedExceptions()) {
+    // Each is a new moon within minutes of midnight, one day from the published start.
+    const double t = m.NewMoon(NearestLunation(DayNoFromDate(e.Computed.Year, e.Computed.Month, e.Computed.Day)));
+    const double minutes = (t + 0.5 - std::round(t + 0.5)) * 1440;
+    EXPECT_LT(std::fabs(minutes), 16) << e.Reason;
+    const long diff = DayNoFromDate(e.Published.Year, e.Published.Month, e.Published.Day) -
+                      DayNoFromDate(e.Computed.Year, e.Computed.Month, e.Computed.Day);
+    EXPECT_EQ(std::labs(diff), 1) << e.Reason;
+  }
+}
+
+TEST(YylGenerator, ReproducesTheShippedRecordsForASpreadOfYears) {
+  const std::vector<yyltest::Record> shipped = yyltest::ParseRecords(yyltest::ReadBytes(yyltest::ShippedFile()));
+  const std::vector<unsigned char> bytes = yyltest::ReadBytes(yyltest::ShippedFile());
+  ASSERT_EQ(bytes.size(), (3001u - 1799u + 1u) * 88u);
+  const int years[] = {1799, 1804, 1831, 1841, 1862, 1880, 1895, 1896, 1914, 1916, 1920, 1933, 1954,
+                       1978, 2023, 2033, 2057, 2100, 2262, 2417, 2599, 2736, 2880, 3000, 3001};
+  Moments m;
+  for (int y : years) {
+    m.Preload(y, y, Workers());
+    const auto record = Encode(BuildYear(y, m));
+    const std::size_t at = static_cast<std::size_t>(y - 1799) * kRecordSize;
+    EXPECT_TRUE(std::equal(record.begin(), record.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at))) << y;
+  }
+}
+
+TEST(YylGenerator, CommandLineWritesTheShippedRecords) {
+  const std::string out = ::testing::TempDir() + "yylgen_test.dat";
+  const std::string cmd = std::string("'") + YYLGEN_EXE + "' '" + out + "' 1799 1803 > /dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::vector<unsigned char> written = yyltest::ReadBytes(out);
+  const std::vector<unsigned char> shipped = yyltest::ReadBytes(yyltest::ShippedFile());
+  std::remove(out.c_str());
+  ASSERT_EQ(written.size(), 5u * kRecordSize);
+  EXPECT_TRUE(std::equal(written.begin(), written.end(), shipped.begin()));
+}
+
+}  // namespace
