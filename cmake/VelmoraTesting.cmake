@@ -1,3 +1,11 @@
+# In the sanitizer build, a test or benchmark executable gets the leak
+# suppressions for the libraries under Qt.
+function(velmora_add_sanitizer_defaults name)
+  if(VELMORA_SANITIZE)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp)
+  endif()
+endfunction()
+
 # velmora_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
 # A GoogleTest executable whose tests ctest lists one by one. Tests run with the
 # working directory of the test's own source folder so that fixtures are found
@@ -6,10 +14,12 @@ function(velmora_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  velmora_add_sanitizer_defaults(${name})
+  # One variable only: gtest_discover_tests splits a list of them apart.
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # velmora_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
@@ -18,8 +28,8 @@ function(velmora_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  velmora_add_sanitizer_defaults(${name})
   add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0.001
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/data)
-  set_tests_properties(${name}_smoke PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+  set_tests_properties(${name}_smoke PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
