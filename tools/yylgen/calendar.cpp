@@ -282,10 +282,6 @@ YearRecord BuildYear(int y, Moments& m) {
   return r;
 }
 
-}  // namespace yylgen
-
-namespace yylgen {
-
 std::string CheckPublishedExceptions(Moments& m) {
   for (const PublishedException& e : PublishedExceptions()) {
     const DayNo computed = Day(e.Computed);

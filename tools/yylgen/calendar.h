@@ -80,10 +80,6 @@ std::vector<LunarMonth> SuiMonths(int y, Moments& m);
 // std::runtime_error when the year does not fit the file's layout.
 YearRecord BuildYear(int y, Moments& m);
 
-}  // namespace yylgen
-
-namespace yylgen {
-
 // Checks every row of the exception table against the computation: its
 // computed day must be the day of a new moon, and the month it begins must
 // carry the row's lunar year and number. Returns a description of the first
