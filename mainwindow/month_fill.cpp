@@ -1,0 +1,116 @@
+// The month fill: six weeks from the Sunday on or before the 1st, with their
+// lunar dates, the selection, the solar terms of the month and the weekday.
+#include <algorithm>
+#include <string>
+
+#include "frmZel.h"
+
+namespace {
+
+constexpr const char* WeekdayNumeral[7] = {"日", "一", "二", "三", "四", "五", "六"};  // by column
+
+bool HasRecord(const TYylRec& R) { return R.NewYear.Hour != kNotFoundHour; }
+
+}  // namespace
+
+void TZelForm::ShowMonth(int32_t Year, int32_t Month, int32_t Day) {
+  GBody body;
+  const int32_t dow = DayOfWeek(EncodeDate(Year, Month, 1));  // 1 = Sunday
+  TDateRec start;
+  body.AddDays(TDateRec{Year, Month, 1, 0, 0}, 1 - dow, start);
+
+  // A lookup that fails ends the fill; the grid then keeps what it showed,
+  // in its data as on the screen, so that a press still finds the dates drawn.
+  NCell shownCells[6][7];
+  std::copy(&Cells[0][0], &Cells[0][0] + 42, &shownCells[0][0]);
+  const int32_t shownRow = SelRow, shownCol = SelCol;
+  const TYylRec shownRec = YearRec;
+  try {
+    TYylRec r;
+    if (YearRec.Year != Year) {
+      ReadYylRecord(Year, r);
+      YearRec = r;
+    }
+    // The test always uses the new year of the grid's own year: the cells
+    // before it are served by the year before, the cells from it on by the
+    // grid's own year.
+    const TDateRec ny = YearRec.NewYear;
+    const bool hasNewYear = HasRecord(YearRec);
+    bool back = false;
+
+    for (int32_t row = 0; row < 6; ++row) {
+      for (int32_t col = 0; col < 7; ++col) {
+        TDateRec date;
+        body.AddDays(start, row * 7 + col, date);
+        if (hasNewYear) {
+          if (!back && body.DayDiff(date, ny) < 0) {
+            back = true;
+            ReadYylRecord(YearRec.Year - 1, r);
+            YearRec = r;
+          } else if (back && body.DayDiff(date, ny) >= 0) {
+            back = false;
+            ReadYylRecord(YearRec.Year + 1, r);
+            YearRec = r;
+          }
+        }
+
+        NCell& cell = Cells[row][col];
+        cell.Year = static_cast<uint16_t>(date.Year);
+        cell.Month = static_cast<uint16_t>(date.Month);
+        cell.Day = static_cast<uint16_t>(date.Day);
+        if (HasRecord(YearRec)) {
+          TNongLiDate nl;
+          AnsiString dayText;
+          CalcNongLi(body.DayDiff(date, YearRec.NewYear), row, col, nl);
+          NongLiText(nl, row, col, dayText);
+          cell.Text = std::to_string(date.Day) + dayText;
+        } else {
+          cell.Text = std::to_string(date.Day);
+          cell.NlText.clear();
+          cell.NlYear = 0;
+          cell.NlMonth = 0;
+          cell.NlDay = 0;
+          cell.FontColor = kDayText;
+        }
+
+        // A lunar first day keeps its red on every cell.
+        const bool red = cell.FontColor == kFirstDayText;
+        if (date.Month != Month) {
+          if (!red) cell.FontColor = kOtherMonthText;
+          cell.BrushColor = kCellBrush;
+        } else if (date.Day != Day) {
+          if (!red) cell.FontColor = kDayText;
+          cell.BrushColor = kCellBrush;
+        } else {
+          if (!red) cell.FontColor = kSelectedText;
+          cell.BrushColor = kSelectedBrush;
+          SelRow = row;
+          SelCol = col;
+        }
+      }
+    }
+  } catch (...) {
+    std::copy(&shownCells[0][0], &shownCells[0][0] + 42, &Cells[0][0]);
+    SelRow = shownRow;
+    SelCol = shownCol;
+    YearRec = shownRec;
+    throw;
+  }
+
+  // The terms around the middle of the month: its opening term and its mid-month term.
+  const TDateRec middle{Year, Month, 15, 0, 0};
+  AnsiString term;
+  body.GetJQText(middle, 0, term);
+  lblJQ1->SetCaption(term);
+  body.GetJQText(middle, 1, term);
+  lblJQ2->SetCaption(term);
+
+  const NCell& selected = Cells[SelRow][SelCol];
+  SelDate.Year = selected.Year;
+  SelDate.Month = selected.Month;
+  SelDate.Day = selected.Day;
+
+  DrawCells();
+  lblXinQi->SetCaption(AnsiString("星期") + WeekdayNumeral[SelCol]);
+  ShowNongLi();
+}

@@ -1,0 +1,83 @@
+// How the window comes to show a month: the activation at start-up (today),
+// a press on the grid, and the year and month spin edits.
+#include <algorithm>
+#include <string>
+
+#include "frmZel.h"
+
+namespace {
+
+bool IsBlank(const AnsiString& Text) { return Text.find_first_not_of(" \t") == AnsiString::npos; }
+
+// Any number outside 1..12, as a month being typed may be, counts 30 days.
+int32_t MonthLength(int32_t Year, int32_t Month) {
+  switch (Month) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
+    case 2: return IsLeapYear(Year) ? 29 : 28;
+    default: return 30;
+  }
+}
+
+}  // namespace
+
+void TZelForm::FormActivate(TObject*) {
+  InitCells();
+  uint16_t y, m, d;
+  DecodeDate(Date(), y, m, d);
+  ShowMonth(y, m, d);
+  // The spin edits still hold 1900 and 1: the year's assignment always fills
+  // January of y with day d, the month's (unless m is 1) month m with day d.
+  spYear->SetValue(y);
+  SpMonth->SetValue(m);
+  lblDay->SetCaption(std::to_string(d));
+  SelDate = TDateRec{y, m, d, 8, 0};
+  ShowNongLi();
+}
+
+void TZelForm::ImgZelMouseDown(TObject*, TMouseButton, TShiftState, int32_t X, int32_t Y) {
+  if (CellH <= 0) return;  // the grid is laid out at the activation
+  // The strip below the last week and the part of column 6 past its pitch
+  // belong to the last drawn cell.
+  const int32_t c = std::clamp(X / (CellW + 1), 0, 6);
+  const int32_t r = std::clamp(Y / CellH, 0, 5);
+
+  // Show the new selection at once; the fills below correct the colours.
+  NCell& old = Cells[SelRow][SelCol];
+  old.BrushColor = kCellBrush;
+  old.FontColor = kDayText;
+  NCell& pressed = Cells[r][c];
+  pressed.BrushColor = kSelectedBrush;
+  pressed.FontColor = kSelectedText;
+  DrawCell(r, c);
+  DrawCell(SelRow, SelCol);
+  SelRow = r;
+  SelCol = c;
+
+  // The pressed date, taken before the first fill rewrites the cells. A year
+  // outside the spin edit's range is held to it, and the fill through the
+  // month's change has already selected the pressed month and day there.
+  const int32_t year = pressed.Year, month = pressed.Month;
+  SpMonth->SetValue(month);
+  spYear->SetValue(year);
+  CheckYylRecord();
+  const NCell& selected = Cells[SelRow][SelCol];
+  ShowMonth(selected.Year, selected.Month, selected.Day);
+  lblDay->SetCaption(std::to_string(Cells[SelRow][SelCol].Day));
+  ShowNongLi();
+}
+
+void TZelForm::SpMonthChange(TObject* Sender) {
+  if (IsBlank(SpMonth->Text())) return;
+  spYearChange(Sender);
+}
+
+void TZelForm::spYearChange(TObject*) {
+  if (IsBlank(spYear->Text())) return;
+  // While the user types, either may lie outside its range; the fill's date
+  // encoding then refuses it.
+  const int32_t y = spYear->Value();
+  const int32_t m = SpMonth->Value();
+  const int32_t d = std::min<int32_t>(Cells[SelRow][SelCol].Day, MonthLength(y, m));
+  lblDay->SetCaption(std::to_string(d));
+  ShowMonth(y, m, d);
+}
