@@ -22,7 +22,7 @@ const int kDaysInMonth[2][12] = {{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31
                                  {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
 
 // Days from 0001-01-01 (proleptic Gregorian) to 1899-12-30.
-constexpr int64_t kDelta = 693594;
+constexpr int64_t kDelta = 693593;
 
 int64_t DaysFromYear1(int32_t Year, int32_t Month, int32_t Day) {
   const int leap = IsLeapYear(Year) ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -161,6 +162,13 @@ AnsiString LastDialogText() { return State().lastDialogText; }
 int32_t DialogCount() { return State().dialogCount; }
 AnsiString LastExceptionText() { return State().lastExceptionText; }
 int32_t ExceptionCount() { return State().exceptionCount; }
+
+void SetLocaleForTesting(const char* Name) {
+  if (Name == nullptr || *Name == 0)
+    QLocale::setDefault(QLocale::system());
+  else
+    QLocale::setDefault(QLocale(QString::fromLatin1(Name)));
+}
 
 void CloseActiveModal(int32_t ModalResult) { platform_internal::EndInnermostModal(ModalResult); }
 

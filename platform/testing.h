@@ -36,6 +36,10 @@ AnsiString LastExceptionText();  // the exception box's last message
 int32_t ExceptionCount();        // exception boxes shown so far
 void CloseActiveModal(int32_t ModalResult = mrCancel);
 
+// Sets the locale that TimeToStr follows, such as "en_US" or "zh_CN"; an
+// empty name returns to the user's own locale.
+void SetLocaleForTesting(const char* Name);
+
 // Renders a form, as it shows, to a PNG file; returns false when it cannot be written.
 bool RenderFormToPng(TForm* Form, const char* FileName);
 // The colour of one pixel of a form as it shows, in client coordinates.

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <dirent.h>
+#include <fstream>
+#include <string>
+
+#include "record_file.h"
+
+namespace {
+
+// Counts the process's open file descriptors.
+int OpenHandles() {
+  int n = 0;
+  if (DIR* d = opendir("/proc/self/fd")) {
+    while (readdir(d) != nullptr) ++n;
+    closedir(d);
+  }
+  return n;
+}
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/velmora_records_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = dir_ + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  std::string dir_;
+};
+
+TEST_F(RecordFileTest, MissingFile) {
+  const std::string path = dir_ + "/none.dat";
+  EXPECT_FALSE(FileExists(path));
+  const int before = OpenHandles();
+  TRecordFile f;
+  try {
+    f.Open(path, 4);
+    FAIL() << "opened a missing file";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode, ENOENT);
+    EXPECT_EQ(e.Message, "No such file or directory");
+  }
+  EXPECT_EQ(OpenHandles(), before);
+}
+
+TEST_F(RecordFileTest, EmptyFileIsAtEndAtOnce) {
+  const std::string path = Write("empty.dat", "");
+  EXPECT_TRUE(FileExists(path));
+  TRecordFile f;
+  f.Open(path, 4);
+  EXPECT_EQ(f.FileSize(), 0);
+  EXPECT_TRUE(f.Eof());
+  char buf[4];
+  EXPECT_THROW(f.Read(buf), EInOutError);
+}
+
+TEST_F(RecordFileTest, ReadsWholeRecordsAndSeeks) {
+  const std::string path = Write("three.dat", "AAAABBBBCCCC");
+  TRecordFile f;
+  f.Open(path, 4);
+  EXPECT_EQ(f.FileSize(), 3);
+  char buf[5] = {};
+  std::string seen;
+  while (!f.Eof()) {
+    f.Read(buf);
+    seen += buf;
+  }
+  EXPECT_EQ(seen, "AAAABBBBCCCC");
+  f.Seek(1);
+  EXPECT_FALSE(f.Eof());
+  f.Read(buf);
+  EXPECT_STREQ(buf, "BBBB");
+  f.Close();
+}
+
+TEST_F(RecordFileTest, PartialLastRecordIsNotCounted) {
+  const std::string path = Write("partial.dat", "AAAABBBBCC");
+  TRecordFile f;
+  f.Open(path, 4);
+  EXPECT_EQ(f.FileSize(), 2);
+  char buf[4];
+  f.Read(buf);
+  f.Read(buf);
+  EXPECT_TRUE(f.Eof());
+  const int before = OpenHandles();
+  EXPECT_THROW(f.Read(buf), EInOutError);
+  // The failed file is closed with the exception.
+  EXPECT_EQ(OpenHandles(), before - 1);
+}
+
+TEST_F(RecordFileTest, DirectoryNamedLikeTheFileIsUnreadable) {
+  const std::string path = dir_ + "/yyl.dat";
+  ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+  EXPECT_FALSE(FileExists(path));
+  const int before = OpenHandles();
+  TRecordFile f;
+  try {
+    f.Open(path, 88);
+    FAIL() << "opened a directory";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode, EISDIR);
+    EXPECT_EQ(e.Message, "Is a directory");
+  }
+  EXPECT_EQ(OpenHandles(), before);
+}
+
+TEST_F(RecordFileTest, FileBehindAnUnsearchableDirectory) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  const std::string sub = dir_ + "/locked";
+  ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+  Write("locked/x.dat", "AAAA");
+  ASSERT_EQ(chmod(sub.c_str(), 0), 0);
+  TRecordFile f;
+  EXPECT_THROW(f.Open(sub + "/x.dat", 4), EInOutError);
+  chmod(sub.c_str(), 0755);
+}
+
+TEST_F(RecordFileTest, DestructorClosesAndOpsOnClosedFileFail) {
+  const std::string path = Write("one.dat", "AAAA");
+  const int before = OpenHandles();
+  {
+    TRecordFile f;
+    f.Open(path, 4);
+    EXPECT_EQ(OpenHandles(), before + 1);
+  }
+  EXPECT_EQ(OpenHandles(), before);
+  TRecordFile g;
+  char buf[4];
+  EXPECT_THROW(g.Read(buf), EInOutError);
+  EXPECT_THROW(g.FileSize(), EInOutError);
+}
+
+}  // namespace
