@@ -30,7 +30,7 @@ class CountingForm : public TForm {
   TButton* ok;
 };
 
-class Activation : public ::testing::Test {
+class platformActivation : public ::testing::Test {
  protected:
   void SetUp() override {
     td::EnsureApplication();
@@ -45,7 +45,7 @@ class Activation : public ::testing::Test {
   std::unique_ptr<CountingForm> dialog_;
 };
 
-TEST_F(Activation, MainFormActivatedOnceWhenFirstShown) {
+TEST_F(platformActivation, MainFormActivatedOnceWhenFirstShown) {
   EXPECT_EQ(main_->counts.activations, 1);
   main_->Hide();
   main_->Show();
@@ -54,7 +54,7 @@ TEST_F(Activation, MainFormActivatedOnceWhenFirstShown) {
   EXPECT_EQ(main_->counts.deactivations, 0);
 }
 
-TEST_F(Activation, ModalShowingGivesOneActivationAndOneDeactivation) {
+TEST_F(platformActivation, ModalShowingGivesOneActivationAndOneDeactivation) {
   Counts duringShowing;
   td::WhenModalShown([&](TForm* f) {
     EXPECT_EQ(f, dialog_.get());
@@ -73,7 +73,7 @@ TEST_F(Activation, ModalShowingGivesOneActivationAndOneDeactivation) {
   EXPECT_EQ(main_->counts.deactivations, 0);
 }
 
-TEST_F(Activation, RepeatedShowingsCountOncePerShowing) {
+TEST_F(platformActivation, RepeatedShowingsCountOncePerShowing) {
   for (int i = 0; i < 3; ++i) {
     td::WhenModalShown([](TForm* f) { f->Close(); });
     EXPECT_EQ(dialog_->ShowModal(), mrCancel);
@@ -83,7 +83,7 @@ TEST_F(Activation, RepeatedShowingsCountOncePerShowing) {
   EXPECT_EQ(main_->counts.activations, 1);
 }
 
-TEST_F(Activation, MessageDialogInsideModalFormIsNoActivation) {
+TEST_F(platformActivation, MessageDialogInsideModalFormIsNoActivation) {
   td::WhenModalShown([&](TForm*) {
     td::WhenModalShown([](TForm*) { td::CloseActiveModal(mrYes); });
     EXPECT_EQ(MessageDlg("注意", TMsgDlgType::mtWarning, mbYes), mrYes);
@@ -96,24 +96,24 @@ TEST_F(Activation, MessageDialogInsideModalFormIsNoActivation) {
   EXPECT_EQ(main_->counts.activations, 1);
 }
 
-TEST_F(Activation, CloseBoxEndsShowingWithCancel) {
+TEST_F(platformActivation, CloseBoxEndsShowingWithCancel) {
   td::WhenModalShown([](TForm* f) { f->CloseByUser(); });
   EXPECT_EQ(dialog_->ShowModal(), mrCancel);
   EXPECT_EQ(dialog_->counts.deactivations, 1);
 }
 
-TEST_F(Activation, HideEndsShowing) {
+TEST_F(platformActivation, HideEndsShowing) {
   td::WhenModalShown([](TForm* f) { f->Hide(); });
   EXPECT_EQ(dialog_->ShowModal(), mrCancel);
   EXPECT_FALSE(dialog_->Visible());
 }
 
-TEST_F(Activation, UnansweredModalFormDoesNotHang) {
+TEST_F(platformActivation, UnansweredModalFormDoesNotHang) {
   EXPECT_EQ(dialog_->ShowModal(), mrCancel);
   EXPECT_EQ(dialog_->counts.activations, 1);
 }
 
-TEST_F(Activation, CentredOnMainFormAtFirstShowingAndKeptAfterwards) {
+TEST_F(platformActivation, CentredOnMainFormAtFirstShowingAndKeptAfterwards) {
   main_->Widget();
   td::WhenModalShown([](TForm*) {});
   dialog_->ShowModal();

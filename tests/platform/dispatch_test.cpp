@@ -30,7 +30,7 @@ class ButtonForm : public TForm {
   TSpinEdit* spin;
 };
 
-TEST(Dispatch, ExceptionInHandlerReachesTheExceptionBoxAndTheProgramGoesOn) {
+TEST(platformDispatch, ExceptionInHandlerReachesTheExceptionBoxAndTheProgramGoesOn) {
   td::EnsureApplication();
   ButtonForm f;
   f.Show();
@@ -53,7 +53,7 @@ TEST(Dispatch, ExceptionInHandlerReachesTheExceptionBoxAndTheProgramGoesOn) {
   EXPECT_EQ(td::ExceptionCount(), boxes + 1);
 }
 
-TEST(Dispatch, StandardExceptionsAreShownToo) {
+TEST(platformDispatch, StandardExceptionsAreShownToo) {
   td::EnsureApplication();
   const int boxes = td::ExceptionCount();
   DispatchEvent([] { throw std::runtime_error("boom"); });
@@ -61,7 +61,7 @@ TEST(Dispatch, StandardExceptionsAreShownToo) {
   EXPECT_EQ(td::LastExceptionText(), "boom");
 }
 
-TEST(Dispatch, NestedHandlerExceptionEndsTheOuterHandler) {
+TEST(platformDispatch, NestedHandlerExceptionEndsTheOuterHandler) {
   td::EnsureApplication();
   ButtonForm f;
   int outerAfter = 0;
@@ -77,7 +77,7 @@ TEST(Dispatch, NestedHandlerExceptionEndsTheOuterHandler) {
   EXPECT_EQ(td::LastExceptionText(), "内层");
 }
 
-TEST(Dispatch, HandlerInsideAModalShowingIsCaughtThere) {
+TEST(platformDispatch, HandlerInsideAModalShowingIsCaughtThere) {
   td::EnsureApplication();
   ButtonForm main;
   ButtonForm modal;
@@ -100,7 +100,7 @@ TEST(Dispatch, HandlerInsideAModalShowingIsCaughtThere) {
   EXPECT_EQ(td::LastExceptionText(), "模态");
 }
 
-TEST(Dialogs, WarningDialogAnsweredWithItsOnlyButton) {
+TEST(platformDialogs, WarningDialogAnsweredWithItsOnlyButton) {
   td::EnsureApplication();
   const int before = td::DialogCount();
   EXPECT_EQ(MessageDlg("年份超出范围", TMsgDlgType::mtWarning, mbYes), mrYes);
@@ -108,7 +108,7 @@ TEST(Dialogs, WarningDialogAnsweredWithItsOnlyButton) {
   EXPECT_EQ(td::LastDialogText(), "年份超出范围");
 }
 
-TEST(Texts, Gb2312RoundTripAndInvalidBytes) {
+TEST(platformTexts, Gb2312RoundTripAndInvalidBytes) {
   td::EnsureApplication();
   TForm f;
   auto* label = new TLabel(&f);

@@ -22,7 +22,7 @@ int OpenHandles() {
   return n;
 }
 
-class RecordFileTest : public ::testing::Test {
+class platformRecordFile : public ::testing::Test {
  protected:
   void SetUp() override {
     char tmpl[] = "/tmp/velmora_records_XXXXXX";
@@ -38,7 +38,7 @@ class RecordFileTest : public ::testing::Test {
   std::string dir_;
 };
 
-TEST_F(RecordFileTest, MissingFile) {
+TEST_F(platformRecordFile, MissingFile) {
   const std::string path = dir_ + "/none.dat";
   EXPECT_FALSE(FileExists(path));
   const int before = OpenHandles();
@@ -53,7 +53,7 @@ TEST_F(RecordFileTest, MissingFile) {
   EXPECT_EQ(OpenHandles(), before);
 }
 
-TEST_F(RecordFileTest, EmptyFileIsAtEndAtOnce) {
+TEST_F(platformRecordFile, EmptyFileIsAtEndAtOnce) {
   const std::string path = Write("empty.dat", "");
   EXPECT_TRUE(FileExists(path));
   TRecordFile f;
@@ -64,7 +64,7 @@ TEST_F(RecordFileTest, EmptyFileIsAtEndAtOnce) {
   EXPECT_THROW(f.Read(buf), EInOutError);
 }
 
-TEST_F(RecordFileTest, ReadsWholeRecordsAndSeeks) {
+TEST_F(platformRecordFile, ReadsWholeRecordsAndSeeks) {
   const std::string path = Write("three.dat", "AAAABBBBCCCC");
   TRecordFile f;
   f.Open(path, 4);
@@ -83,7 +83,7 @@ TEST_F(RecordFileTest, ReadsWholeRecordsAndSeeks) {
   f.Close();
 }
 
-TEST_F(RecordFileTest, PartialLastRecordIsNotCounted) {
+TEST_F(platformRecordFile, PartialLastRecordIsNotCounted) {
   const std::string path = Write("partial.dat", "AAAABBBBCC");
   TRecordFile f;
   f.Open(path, 4);
@@ -98,7 +98,7 @@ TEST_F(RecordFileTest, PartialLastRecordIsNotCounted) {
   EXPECT_EQ(OpenHandles(), before - 1);
 }
 
-TEST_F(RecordFileTest, DirectoryNamedLikeTheFileIsUnreadable) {
+TEST_F(platformRecordFile, DirectoryNamedLikeTheFileIsUnreadable) {
   const std::string path = dir_ + "/yyl.dat";
   ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
   EXPECT_FALSE(FileExists(path));
@@ -114,7 +114,7 @@ TEST_F(RecordFileTest, DirectoryNamedLikeTheFileIsUnreadable) {
   EXPECT_EQ(OpenHandles(), before);
 }
 
-TEST_F(RecordFileTest, FileBehindAnUnsearchableDirectory) {
+TEST_F(platformRecordFile, FileBehindAnUnsearchableDirectory) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
   const std::string sub = dir_ + "/locked";
   ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
@@ -125,7 +125,7 @@ TEST_F(RecordFileTest, FileBehindAnUnsearchableDirectory) {
   chmod(sub.c_str(), 0755);
 }
 
-TEST_F(RecordFileTest, DestructorClosesAndOpsOnClosedFileFail) {
+TEST_F(platformRecordFile, DestructorClosesAndOpsOnClosedFileFail) {
   const std::string path = Write("one.dat", "AAAA");
   const int before = OpenHandles();
   {

@@ -60,7 +60,7 @@ class AllControlsForm : public TForm {
   TTimer* timer;
 };
 
-TEST(Smoke, FormWithEveryControlShowsAndRenders) {
+TEST(platformSmoke, FormWithEveryControlShowsAndRenders) {
   td::EnsureApplication();
   AllControlsForm form;
   form.image->Canvas()->Brush.Color = clRed;

@@ -61,9 +61,9 @@ struct SpinCase {
   int changes;       // change events during the ops
 };
 
-class SpinEditRules : public ::testing::TestWithParam<SpinCase> {};
+class platformSpinEditRules : public ::testing::TestWithParam<SpinCase> {};
 
-TEST_P(SpinEditRules, TextValueAndChangeCount) {
+TEST_P(platformSpinEditRules, TextValueAndChangeCount) {
   td::EnsureApplication();
   SpinForm f;
   f.Show();
@@ -80,7 +80,7 @@ TEST_P(SpinEditRules, TextValueAndChangeCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, SpinEditRules,
+    Table, platformSpinEditRules,
     ::testing::Values(
         SpinCase{"AssignDifferentFiresOnce", {"=2023"}, "2023", 2023, 1},
         SpinCase{"AssignEqualFiresNothing", {"=1900"}, "1900", 1900, 0},
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpinCase{"FocusLeavingEmptyStaysEmpty", {"T:", "blur"}, "", 1800, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SpinEdit, AssignmentRunsHandlerInsideTheAssigningCode) {
+TEST(platformSpinEdit, AssignmentRunsHandlerInsideTheAssigningCode) {
   td::EnsureApplication();
   SpinForm f;
   bool inside = false;
@@ -117,7 +117,7 @@ TEST(SpinEdit, AssignmentRunsHandlerInsideTheAssigningCode) {
   EXPECT_TRUE(ranInside);
 }
 
-TEST(SpinEdit, ArrowButtonClickSteps) {
+TEST(platformSpinEdit, ArrowButtonClickSteps) {
   td::EnsureApplication();
   SpinForm f;
   f.Show();

@@ -35,9 +35,9 @@ struct TrackCase {
   int changes;
 };
 
-class TrackBarKeys : public ::testing::TestWithParam<TrackCase> {};
+class platformTrackBar : public ::testing::TestWithParam<TrackCase> {};
 
-TEST_P(TrackBarKeys, PositionAndChangeCount) {
+TEST_P(platformTrackBar, PositionAndChangeCount) {
   td::EnsureApplication();
   TrackForm f;
   f.Show();
@@ -59,7 +59,7 @@ TEST_P(TrackBarKeys, PositionAndChangeCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, TrackBarKeys,
+    Table, platformTrackBar,
     ::testing::Values(
         TrackCase{"RightArrowOne", {"k:Right"}, 481, 1},
         TrackCase{"DownArrowOne", {"k:Down"}, 481, 1},
