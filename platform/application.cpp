@@ -34,8 +34,11 @@ TApplication g_application;
 bool g_cleanupRegistered = false;
 
 void CleanUpAtExit() {
+  // Under the test driver Qt's lazily made statics may be gone by now, so
+  // the forms and the Qt application are left to the system there.
+  if (platform_internal::Hooks().KeepQtApplicationAtExit) return;
   if (Application != nullptr) Application->DestroyForms();
-  if (!platform_internal::Hooks().KeepQtApplicationAtExit) delete QApplication::instance();
+  delete QApplication::instance();
 }
 
 }  // namespace
@@ -47,6 +50,10 @@ TApplication::TApplication() {
 }
 
 TApplication::~TApplication() {
+  if (this == &g_application && platform_internal::Hooks().KeepQtApplicationAtExit) {
+    for (auto& f : forms_) (void)f.release();  // see CleanUpAtExit
+    forms_.clear();
+  }
   DestroyForms();
   if (Application == this) Application = (this == &g_application) ? nullptr : &g_application;
 }
@@ -77,8 +84,9 @@ void TApplication::Run() {
   TForm* main = MainForm();
   if (main == nullptr) return;
   main->Show();
-  if (!main->Visible()) return;
-  QApplication::exec();
+  if (main->Visible()) QApplication::exec();
+  // The run is over: the forms go while Qt is still whole.
+  DestroyForms();
 }
 
 void TApplication::SetTitle(const AnsiString& Title) { title_ = Title; }

@@ -26,7 +26,8 @@ class TApplication {
   // The title of the exception box and the message dialogs.
   void SetTitle(const AnsiString& Title);
   AnsiString Title() const;
-  // Destroys the forms made by CreateForm (also done at the program's exit).
+  // Destroys the forms made by CreateForm (also done when Run returns, and
+  // at the program's exit).
   void DestroyForms();
 
  private:

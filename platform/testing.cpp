@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -99,18 +101,31 @@ void ProcessEvents(int32_t Milliseconds) {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+namespace {
+// The widget a real press at P would reach: the innermost child there (the
+// viewport of a list, a button of a group), with P in its coordinates.
+QWidget* PressTarget(QWidget* W, QPoint& P) {
+  QWidget* child = W->childAt(P);
+  if (child == nullptr) return W;
+  P = child->mapFrom(W, P);
+  return child;
+}
+}  // namespace
+
 void MouseDown(TControl* Control, int32_t X, int32_t Y, TMouseButton Button) {
-  QTest::mousePress(Control->Widget(), QtButton(Button), Qt::NoModifier, QPoint(X, Y));
-  QTest::mouseRelease(Control->Widget(), QtButton(Button), Qt::NoModifier, QPoint(X, Y));
+  QPoint p(X, Y);
+  QWidget* target = PressTarget(Control->Widget(), p);
+  QTest::mousePress(target, QtButton(Button), Qt::NoModifier, p);
+  QTest::mouseRelease(target, QtButton(Button), Qt::NoModifier, p);
 }
 
 void Click(TControl* Control, int32_t X, int32_t Y) {
-  QTest::mouseClick(Control->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
+  QPoint p(X, Y);
+  QWidget* target = PressTarget(Control->Widget(), p);
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, p);
 }
 
-void Click(TControl* Control) {
-  QTest::mouseClick(Control->Widget(), Qt::LeftButton, Qt::NoModifier, Control->Widget()->rect().center());
-}
+void Click(TControl* Control) { Click(Control, Control->Width() / 2, Control->Height() / 2); }
 
 namespace {
 struct NamedKey {
@@ -123,14 +138,12 @@ const NamedKey kKeys[] = {{"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},   
                           {"Enter", Qt::Key_Return},  {"Escape", Qt::Key_Escape},     {"Backspace", Qt::Key_Backspace},
                           {"Delete", Qt::Key_Delete}, {"Space", Qt::Key_Space}};
 
-QWidget* KeyTarget(TWinControl* Control) {
-  QWidget* w = Control->Widget();
-  return w->focusProxy() != nullptr ? w->focusProxy() : w;
-}
 }  // namespace
 
 void KeyPress(TWinControl* Control, const char* Key) {
   QWidget* target = Control->Widget();
+  // The tabs of a page control take its keys.
+  if (auto* tabs = qobject_cast<QTabWidget*>(target)) target = tabs->tabBar();
   for (const NamedKey& k : kKeys) {
     if (std::strcmp(k.name, Key) == 0) {
       QTest::keyClick(target, k.key);
@@ -139,7 +152,6 @@ void KeyPress(TWinControl* Control, const char* Key) {
   }
   const QString text = platform_internal::ToQString(Key);
   if (!text.isEmpty()) QTest::keyClicks(target, text);
-  (void)KeyTarget;
 }
 
 void TypeText(TWinControl* Control, const AnsiString& Text) {
