@@ -38,7 +38,7 @@ void GBody::GetQiYunDate(const TDateRec& B, uint8_t Sex, TDateRec& R) {
   FindJQ(b, 0, j);
   // Whole calendar days between the birth and the term, the time of day ignored.
   const int32_t n = LuckDirection(b, Sex) > 0 ? DayDiff(j.Next, b) : DayDiff(b, j.Prev);
-  AddDays(b, kQiYunDaysPerDay * n, R);
+  AddDays(b, civil::Wrap32(int64_t{kQiYunDaysPerDay} * n), R);
 }
 
 TGanZhi GBody::GetDaYun(const TDateRec& A, const TDateRec& B, uint8_t Sex) {

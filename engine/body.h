@@ -83,7 +83,7 @@ class GBody {
   TGanZhi GetXiaoYun(const TDateRec& B, const TDateRec& A, uint8_t Sex);
 
  private:
-  TDateRec TermMoment(int32_t Year, int32_t No);
-  int32_t PillarYear(const TDateRec& D);
+  TDateRec TermMoment(int64_t Year, int32_t No);  // 64 bits: FindJQ asks for the years beside D's
+  int64_t PillarYear(const TDateRec& D);
   int32_t LuckDirection(const TDateRec& B, uint8_t Sex);
 };

@@ -10,6 +10,12 @@ namespace civil {
 inline int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 inline int64_t FloorMod(int64_t a, int64_t b) { return a - b * FloorDiv(a, b); }
 
+// The engine's results are signed 32-bit; where an
+// input outside their contract (a day or a year far out) takes a sum beyond
+// 32 bits, the sum is formed in 64 bits and wraps as 32-bit arithmetic does,
+// rather than overflowing.
+inline int32_t Wrap32(int64_t x) { return static_cast<int32_t>(x); }  // modulo 2^32 since C++20
+
 inline bool IsLeap(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 inline int32_t YearLength(int64_t y) { return IsLeap(y) ? 366 : 365; }
 

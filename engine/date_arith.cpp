@@ -27,10 +27,10 @@ int32_t GBody::CompareDateRec(const TDateRec& A, const TDateRec& B) {
 
 int32_t GBody::GetDayOfYear(const TDateRec& D) {
   MonthDays[2] = civil::IsLeap(D.Year) ? 29 : 28;
-  int32_t result = D.Day;  // a day beyond its month counts on into the next
+  int64_t result = D.Day;  // a day beyond its month counts on into the next
   const int32_t before = MonthsBefore(D.Month);
   for (int32_t m = 1; m <= before; ++m) result += MonthDays[m];
-  return result;
+  return civil::Wrap32(result);
 }
 
 int32_t GBody::YearSpanDays(const TDateRec& A, const TDateRec& B) {
@@ -38,16 +38,16 @@ int32_t GBody::YearSpanDays(const TDateRec& A, const TDateRec& B) {
   const int64_t from = aLater ? B.Year : A.Year;
   const int64_t to = aLater ? A.Year : B.Year;  // exclusive
   if (to <= from) return 0;
-  return static_cast<int32_t>(civil::YearStart(to) - civil::YearStart(from));
+  return civil::Wrap32(civil::YearStart(to) - civil::YearStart(from));
 }
 
 int32_t GBody::DayDiff(const TDateRec& A, const TDateRec& B) {
   const int32_t c = CompareDateRec(A, B);
-  const int32_t a = GetDayOfYear(A);
-  const int32_t b = GetDayOfYear(B);
-  const int32_t s = YearSpanDays(A, B);
+  const int64_t a = GetDayOfYear(A);
+  const int64_t b = GetDayOfYear(B);  // February is left at B's year
+  const int64_t s = YearSpanDays(A, B);
   if (c == 0) return 0;
-  return c > 0 ? a + s - b : a - b - s;
+  return civil::Wrap32(c > 0 ? a + s - b : a - b - s);
 }
 
 void GBody::AddDays(const TDateRec& D, int32_t N, TDateRec& R) {

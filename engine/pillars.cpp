@@ -20,17 +20,17 @@ uint8_t Mod(int64_t x, int64_t m) { return static_cast<uint8_t>(civil::FloorMod(
 }  // namespace
 
 // The pillar year changes one minute after the 立春 moment of the Gregorian year.
-int32_t GBody::PillarYear(const TDateRec& D) {
+int64_t GBody::PillarYear(const TDateRec& D) {
   const TDateRec liChun = TermMoment(D.Year, kLiChun);
-  return CompareDateRec(liChun, D) >= 0 ? D.Year - 1 : D.Year;
+  return CompareDateRec(liChun, D) >= 0 ? int64_t{D.Year} - 1 : D.Year;
 }
 
 uint8_t GBody::GetYearGan(const TDateRec& D) {
-  return Mod(Mod(static_cast<int64_t>(PillarYear(D)) - kRefYear, 10) + kRefYearGan, 10);
+  return Mod(Mod(PillarYear(D) - kRefYear, 10) + kRefYearGan, 10);
 }
 
 uint8_t GBody::GetYearZhi(const TDateRec& D) {
-  return Mod(Mod(static_cast<int64_t>(PillarYear(D)) - kRefYear, 12) + kRefYearZhi, 12);
+  return Mod(Mod(PillarYear(D) - kRefYear, 12) + kRefYearZhi, 12);
 }
 
 uint8_t GBody::GetMonthZhi(const TDateRec& D) {

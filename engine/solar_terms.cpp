@@ -16,14 +16,15 @@ constexpr int32_t kMinutesPerDay = 1440;
 }  // namespace
 
 // The moment of term No (1..24) in Year.
-TDateRec GBody::TermMoment(int32_t Year, int32_t No) {
+TDateRec GBody::TermMoment(int64_t Year, int32_t No) {
   const TDateRec& base1999 = JQBase[No];
   // Exact, truncated toward zero also before 1999 (C++ division does that; both
   // parts have the sign of the year distance, so truncating the fraction alone
   // truncates the sum).
-  const int64_t years = static_cast<int64_t>(Year) - 1999;
+  const int64_t years = Year - 1999;
   const int64_t base = years * kYearMinutesWhole + years * kYearMinutesFraction / 10000;
-  const int32_t m = static_cast<int32_t>(base + base1999.Hour * 60 + base1999.Minute);
+  // m is 32-bit, which holds it for the years -2084..6082, the range the terms hold for.
+  const int32_t m = civil::Wrap32(base + base1999.Hour * 60 + base1999.Minute);
   const int64_t days = civil::FloorDiv(m, kMinutesPerDay);
   const int32_t r = static_cast<int32_t>(m - days * kMinutesPerDay);  // 0..1439
   TDateRec t;
@@ -37,7 +38,7 @@ void GBody::FindJQ(const TDateRec& D, uint8_t Kind, TJQPair& J) {
   // Only 0 and 1 are kinds; any other value selects the mid-month terms
   // rather than reading past the term tables.
   const int32_t kind = Kind == 0 ? 0 : 1;
-  const int32_t y = D.Year;
+  const int64_t y = D.Year;
   TJQPair result;
   const TDateRec first = TermMoment(y, 1 + kind);
   if (CompareDateRec(first, D) >= 0) {
