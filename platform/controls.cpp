@@ -71,7 +71,15 @@ void TControl::SetCursor(TCursor Cursor) {
   }
 }
 
-void TControl::SetHint(const AnsiString& Hint) { widget_->setToolTip(platform_internal::ToQString(Hint)); }
+void TControl::SetHint(const AnsiString& Hint) {
+  hint_ = Hint;
+  widget_->setToolTip(showHint_ ? platform_internal::ToQString(Hint) : QString());
+}
+
+void TControl::SetShowHint(bool ShowHint) {
+  showHint_ = ShowHint;
+  SetHint(hint_);
+}
 
 void TControl::SetVisible(bool Visible) { widget_->setVisible(Visible); }
 bool TControl::Visible() const {
@@ -94,6 +102,9 @@ TWinControl::TWinControl(TWinControl* Parent) : TControl(Parent) {}
 
 TWinControl::~TWinControl() {
   destroying_ = true;
+  // What the children's going does to this widget (a page control's current
+  // tab moving on) must reach no handler of a control half destroyed.
+  if (Widget() != nullptr) Widget()->blockSignals(true);
   // Later controls first, each taking its widget (and its own children) along.
   while (!children_.empty()) {
     std::unique_ptr<TControl> c = std::move(children_.back());

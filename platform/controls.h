@@ -31,6 +31,7 @@ class TControl : public TObject {
   void SetColor(TColor Color);  // background
   void SetCursor(TCursor Cursor);
   void SetHint(const AnsiString& Hint);  // shown while the pointer rests on the control
+  void SetShowHint(bool ShowHint);       // false: the hint is kept but never shown
 
   void SetVisible(bool Visible);
   bool Visible() const;
@@ -56,6 +57,8 @@ class TControl : public TObject {
   TFont font_;
   TAlign align_ = TAlign::alNone;
   int32_t tabOrder_ = -1;
+  AnsiString hint_;
+  bool showHint_ = true;
 };
 
 // A control that holds other controls and may take the keyboard focus.

@@ -1,14 +1,33 @@
 #include "label.h"
 
 #include <QLabel>
+#include <QMouseEvent>
+
+#include "application.h"
 
 #include "internal/qt_bridge.h"
 
 namespace {
 class LabelWidget : public QLabel {
  public:
-  LabelWidget() { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
+  explicit LabelWidget(TLabel* Label) : label_(Label) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
   bool autoSize = true;
+
+ protected:
+  void mousePressEvent(QMouseEvent* Event) override {
+    pressed_ = Event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(Event);
+  }
+  void mouseReleaseEvent(QMouseEvent* Event) override {
+    const bool click = pressed_ && Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(Event);
+    if (click) DispatchEvent([this] { if (label_->OnClick) label_->OnClick(label_); });
+  }
+
+ private:
+  TLabel* label_;
+  bool pressed_ = false;
 };
 
 LabelWidget* W(const TLabel* l) { return static_cast<LabelWidget*>(l->Widget()); }
@@ -27,7 +46,7 @@ void Fit(LabelWidget* w) {
 }  // namespace
 
 TLabel::TLabel(TWinControl* Parent) : TControl(Parent) {
-  auto* w = new LabelWidget();
+  auto* w = new LabelWidget(this);
   w->setAutoFillBackground(false);
   w->setTextFormat(Qt::PlainText);
   w->setContentsMargins(0, 0, 0, 0);
@@ -57,3 +76,5 @@ void TLabel::SetWordWrap(bool WordWrap) {
   W(this)->setWordWrap(WordWrap);
   Fit(W(this));
 }
+
+void TLabel::SetAlign(TAlign Align) { SetAlignTo(Align); }

@@ -11,4 +11,6 @@ class TLabel : public TControl {
   void SetAutoSize(bool AutoSize);
   void SetTransparent(bool Transparent);
   void SetWordWrap(bool WordWrap);
+  void SetAlign(TAlign Align);
+  TNotifyEvent OnClick;  // a press and release of the left button on it
 };
