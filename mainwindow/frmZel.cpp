@@ -35,20 +35,20 @@ TStaticText* SunkenText(TWinControl* Parent, int32_t Left, int32_t Top, int32_t 
 
 TLabel* TitleLabel(TWinControl* Parent, int32_t Left, int32_t Top, int32_t Width, int32_t Height, const char* Text) {
   auto* l = new TLabel(Parent);
+  l->SetAutoSize(false);
   l->SetBounds(Left, Top, Width, Height);
   l->SetFont(MakeFont(16));
   l->SetCaption(Text);
   return l;
 }
 
-TBitBtn* GlyphButton(TWinControl* Parent, int32_t Left, const char* Text, const char* Glyph, int32_t TabOrder) {
+TBitBtn* GlyphButton(TWinControl* Parent, int32_t Left, const char* Text, const char* Glyph) {
   auto* b = new TBitBtn(Parent);
   b->SetBounds(Left, 0, 97, 25);
   b->SetFont(MakeFont(16));
   b->SetCaption(Text);
   b->SetGlyph(Glyph);
   b->SetCursor(TCursor::crHandPoint);
-  b->SetTabOrder(TabOrder);
   return b;
 }
 
@@ -71,6 +71,7 @@ TZelForm::TZelForm() {
   CreateTermLabels();
   CreateButtons();
   CreateClock();
+  SetFocusOrder();
 
   OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
   TrackBar1->SetFocus();
@@ -95,7 +96,6 @@ void TZelForm::CreateDateBar() {
   spYear->SetMaxLength(4);
   spYear->SetIncrement(1);
   spYear->SetValue(1900);
-  spYear->SetTabOrder(1);
   spYear->OnChange = [this](TObject* Sender) { spYearChange(Sender); };
 
   Label1 = TitleLabel(this, 208, 3, 16, 20, "年");
@@ -106,7 +106,6 @@ void TZelForm::CreateDateBar() {
   SpMonth->SetMaxLength(2);
   SpMonth->SetIncrement(1);
   SpMonth->SetValue(1);
-  SpMonth->SetTabOrder(2);
   SpMonth->OnChange = [this](TObject* Sender) { SpMonthChange(Sender); };
 
   Label2 = TitleLabel(this, 280, 3, 16, 20, "月");
@@ -136,8 +135,9 @@ void TZelForm::CreateGrid() {
   Pan->SetBorderStyle(TPanelBorderStyle::bsSingle);
 
   Header = new THeader(Pan);
+  // At the top of the panel, inside its bevels; the panel never resizes, so
+  // its place is given rather than aligned.
   Header->SetBounds(2, 2, 481, 20);
-  Header->SetAlign(TAlign::alTop);
   Header->SetBorder(false);
   Header->SetFont(MakeFont(13));
   Header->SetSections({"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"});
@@ -155,7 +155,6 @@ void TZelForm::CreateSlider() {
   lblSelTime->SetBounds(0, 248, 49, 21);
   lblSelTime->SetReadOnly(true);
   lblSelTime->SetText("08:00");
-  lblSelTime->SetTabOrder(3);
 
   TrackBar1 = new TTrackBar(this);
   TrackBar1->SetBounds(48, 248, 449, 10);
@@ -167,7 +166,6 @@ void TZelForm::CreateSlider() {
   TrackBar1->SetPageSize(2);
   TrackBar1->SetCursor(TCursor::crDrag);
   TrackBar1->SetHint("拖动按钮可选择时间");
-  TrackBar1->SetTabOrder(0);
   TrackBar1->OnChange = [this](TObject* Sender) { TrackBar1Change(Sender); };
 }
 
@@ -188,14 +186,26 @@ void TZelForm::CreateButtons() {
   Panel1->SetBounds(0, 288, 504, 27);
   Panel1->SetBevelOuter(TBevelCut::bvNone);
   Panel1->SetAlign(TAlign::alBottom);
-  Panel1->SetTabOrder(4);
 
-  BitBtn1 = GlyphButton(Panel1, 147, "四柱透视", ":/mainwindow/glyph_szts.png", 0);
+  BitBtn1 = GlyphButton(Panel1, 147, "四柱透视", ":/mainwindow/glyph_szts.png");
   BitBtn1->OnClick = [this](TObject* Sender) { BitBtn1Click(Sender); };
-  btHelp = GlyphButton(Panel1, 270, "关于", ":/mainwindow/glyph_help.png", 1);
+  btHelp = GlyphButton(Panel1, 270, "关于", ":/mainwindow/glyph_help.png");
   btHelp->OnClick = [this](TObject* Sender) { btHelpClick(Sender); };
-  BtOK = GlyphButton(Panel1, 384, "退出", ":/mainwindow/glyph_exit.png", 2);
+  BtOK = GlyphButton(Panel1, 384, "退出", ":/mainwindow/glyph_exit.png");
   BtOK->OnClick = [this](TObject* Sender) { BtOKClick(Sender); };
+}
+
+// The slider, the spin edits and the time, then the buttons; once every
+// control exists, so that each group takes its place in the chain whole.
+void TZelForm::SetFocusOrder() {
+  TrackBar1->SetTabOrder(0);
+  spYear->SetTabOrder(1);
+  SpMonth->SetTabOrder(2);
+  lblSelTime->SetTabOrder(3);
+  Panel1->SetTabOrder(4);
+  BitBtn1->SetTabOrder(0);
+  btHelp->SetTabOrder(1);
+  BtOK->SetTabOrder(2);
 }
 
 void TZelForm::CreateClock() {

@@ -141,6 +141,7 @@ class TZelForm : public TForm {
   void CreateTermLabels();
   void CreateButtons();
   void CreateClock();
+  void SetFocusOrder();
 
   std::unique_ptr<TTimer> timer1_;  // a timer is no control, so the form does not own it
 };

@@ -1,6 +1,6 @@
 // The lunar-year file yyl.dat: 88-byte records, one per lunar year, looked up
 // by the Gregorian year in which the lunar year begins.
-#include <cstring>
+#include <bit>
 
 #include "frmZel.h"
 #include "record_file.h"
@@ -12,9 +12,7 @@ constexpr const char* kYylFileName = "yyl.dat";
 int32_t LittleEndian32(const uint8_t* p) {
   const uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
                      static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-  int32_t s;
-  std::memcpy(&s, &v, sizeof s);
-  return s;
+  return std::bit_cast<int32_t>(v);
 }
 
 TYylRec DecodeYylRecord(const uint8_t (&b)[kYylRecordSize]) {
