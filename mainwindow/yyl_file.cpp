@@ -56,8 +56,10 @@ void TZelForm::ReadYylRecord(int32_t Year, TYylRec& R) {
     TRecordFile file;
     file.Open(kYylFileName, kYylRecordSize);
     uint8_t bytes[kYylRecordSize];
-    // The whole file is scanned: when a year has several records, the last one counts.
-    while (!file.Eof()) {
+    // The whole file is scanned: when a year has several records, the last
+    // one counts. The count of whole records is taken once, not per record.
+    const int64_t count = file.FileSize();
+    for (int64_t i = 0; i < count; ++i) {
       file.Read(bytes);
       const TYylRec r = DecodeYylRecord(bytes);
       if (r.Year == Year) found = CanServe(r) ? r : NotFound(Year);
