@@ -73,6 +73,7 @@ class FormWidget : public QWidget {
     Event->ignore();
     DispatchEvent([this] { form_->CloseByUser(); });
   }
+  bool focusNextPrevChild(bool Next) override { return platform_internal::MoveFocus(form_, Next); }
   void keyPressEvent(QKeyEvent* Event) override {
     if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
       if (PressDefaultButton()) return;

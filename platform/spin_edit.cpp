@@ -94,6 +94,10 @@ class SpinWidget : public QAbstractSpinBox {
   }
   void focusOutEvent(QFocusEvent* Event) override {
     QAbstractSpinBox::focusOutEvent(Event);
+    // Only a move to another control of the window counts; a dialog or
+    // another program taking the focus leaves the text as typed.
+    const Qt::FocusReason r = Event->reason();
+    if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return;
     DispatchEvent([this] { spin_->FocusLeft(); });
   }
 

@@ -147,6 +147,7 @@ void KeyPress(TWinControl* Control, const char* Key) {
   for (const NamedKey& k : kKeys) {
     if (std::strcmp(k.name, Key) == 0) {
       QTest::keyClick(target, k.key);
+
       return;
     }
   }

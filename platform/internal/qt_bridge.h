@@ -81,6 +81,10 @@ int32_t RunMessageBox(QMessageBox* Box, int FirstButtonResult, bool IsExceptionB
 // Lays out the aligned children of a container again.
 void Realign(TWinControl* Parent);
 
+// Tab and Shift+Tab on a form: the focus goes to the next or the previous
+// control by the tab orders of the controls and their containers.
+bool MoveFocus(TWinControl* Form, bool Forward);
+
 }  // namespace platform_internal
 
 namespace platform_internal {

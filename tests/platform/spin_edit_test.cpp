@@ -134,3 +134,24 @@ TEST(platformSpinEdit, ArrowButtonClickSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog taking the focus is no leaving of the control: the typed text stays.
+TEST(platformSpinEdit, DialogTakingTheFocusKeepsTheTypedText) {
+  td::EnsureApplication();
+  SpinForm f;
+  f.Show();
+  td::ProcessEvents();
+  td::Focus(f.spin);
+  f.spin->OnChange = [&](TObject*) {
+    if (f.spin->Text() == "9") throw EConvertError("超出范围");
+  };
+  f.spin->SetText("");
+  td::KeyPress(f.spin, "9");
+  td::ProcessEvents();
+  EXPECT_EQ(td::LastExceptionText(), "超出范围");
+  EXPECT_EQ(f.spin->Text(), "9");
+}
+
+}  // namespace
