@@ -100,15 +100,29 @@ TEST_F(Layout, TheSliderHasTheFocusWhenTheWindowFirstShows) {
   EXPECT_TRUE(F().TrackBar1->Focused());
 }
 
+// Our own pictures, shipped as resources: the globe at the top left and the
+// sun of the about box's picture.
+TEST_F(Layout, PicturesComeFromTheResources) {
+  Start(At(2024, 3, 15));
+  auto near = [](TColor p, TColor want) {
+    for (int shift = 0; shift < 24; shift += 8)
+      if (std::abs(int((p >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 24) return false;
+    return true;
+  };
+  EXPECT_TRUE(near(td::FormPixel(&F(), 20, 10), 0xD8783A)) << std::hex << td::FormPixel(&F(), 20, 10);
+  EXPECT_TRUE(near(td::FormPixel(about_.get(), 8 + 8 + 196, 8 + 8 + 40), 0xA8F2FF))
+      << std::hex << td::FormPixel(about_.get(), 8 + 8 + 196, 8 + 8 + 40);
+}
+
 class Activation : public MainWindowTest {};
 
 // Today as the clock gives it, including days that January or the spin
 // edits' stored month lack.
 TEST_F(Activation, ShowsTodaysMonthWithTodaySelectedAtEight) {
-  const TDateRec days[] = {
+  const Ymd days[] = {
       {2024, 3, 31}, {2024, 4, 30}, {2024, 2, 29}, {2023, 1, 22}, {2024, 1, 1}, {2023, 12, 31}, {1900, 1, 1},
   };
-  for (const TDateRec& d : days) {
+  for (const Ymd& d : days) {
     SCOPED_TRACE(DateText(d));
     WriteExampleYyl();
     Start(At(d.Year, d.Month, d.Day, 17, 45));

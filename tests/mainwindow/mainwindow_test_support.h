@@ -162,6 +162,15 @@ class MainWindowTest : public ::testing::Test {
   std::filesystem::path home_;
 };
 
+// A day in the tables of cases.
+struct Ymd {
+  int32_t Year, Month, Day;
+};
+
+inline std::string DateText(const Ymd& D) {
+  return std::to_string(D.Year) + "-" + std::to_string(D.Month) + "-" + std::to_string(D.Day);
+}
+
 inline bool SameMoment(const TDateRec& A, const TDateRec& B) {
   return A.Year == B.Year && A.Month == B.Month && A.Day == B.Day && A.Hour == B.Hour && A.Minute == B.Minute;
 }

@@ -57,9 +57,9 @@ TEST_F(Navigation, AnyMouseButtonSelects) {
 TEST_F(Navigation, PressesOnGreyCellsGoToTheirDay) {
   WriteExampleYyl();
   struct Case {
-    TDateRec today;
-    TDateRec pressed;
-    TDateRec selected;
+    Ymd today;
+    Ymd pressed;
+    Ymd selected;
   };
   const Case cases[] = {
       {{2023, 4, 12}, {2023, 5, 3}, {2023, 5, 3}},
@@ -103,10 +103,10 @@ TEST_F(Navigation, APressKeepsTheTimeOfDay) {
 TEST_F(Navigation, SteppingHoldsTheDayToTheMonthsLength) {
   WriteExampleYyl();
   struct Case {
-    TDateRec today;
+    Ymd today;
     TSpinEdit* TZelForm::*spin;
     const char* key;
-    TDateRec selected;
+    Ymd selected;
   };
   const Case cases[] = {
       {{2024, 1, 31}, &TZelForm::SpMonth, "Up", {2024, 2, 29}},
