@@ -39,23 +39,31 @@ void PutPixel(QImage* s, int x, int y, QRgb c) {
 }
 
 // Fills a shape given by its spans: the outline (pixels with a neighbour
-// outside the shape) in the pen colour, the rest in the brush.
+// outside the shape) in the pen colour, the rest in the brush. Writes the
+// surface's rows directly; the surface is 32 bits a pixel.
 void FillSpans(QImage* s, int top, const std::vector<Span>& rows, const TBrush& brush, const TPen& pen) {
   const QRgb penRgb = platform_internal::ToQColor(pen.Color).rgb();
   const QRgb brushRgb = platform_internal::ToQColor(brush.Color).rgb();
+  const bool solid = brush.Style == TBrushStyle::bsSolid;
   const int n = static_cast<int>(rows.size());
+  const int width = s->width(), height = s->height();
+  if (s->depth() != 32) *s = s->convertToFormat(QImage::Format_RGB32);
   for (int r = 0; r < n; ++r) {
-    const Span& sp = rows[r];
     const int y = top + r;
-    for (int x = sp.x0; x <= sp.x1; ++x) {
-      const bool edge = x == sp.x0 || x == sp.x1 || r == 0 || r == n - 1 || !rows[r - 1].Has(x) || !rows[r + 1].Has(x);
-      if (edge) {
-        PutPixel(s, x, y, penRgb);
-      } else if (brush.Style == TBrushStyle::bsSolid) {
-        PutPixel(s, x, y, brushRgb);
-      } else if (((x % kHatchSpacing) + kHatchSpacing) % kHatchSpacing == 0) {
-        PutPixel(s, x, y, brushRgb);
-      }
+    if (y < 0 || y >= height) continue;
+    const Span& sp = rows[static_cast<size_t>(r)];
+    if (sp.x0 > sp.x1) continue;
+    auto* line = reinterpret_cast<QRgb*>(s->scanLine(y));
+    const bool edgeRow = r == 0 || r == n - 1;
+    const Span& above = edgeRow ? sp : rows[static_cast<size_t>(r - 1)];
+    const Span& below = edgeRow ? sp : rows[static_cast<size_t>(r + 1)];
+    const int from = std::max(sp.x0, 0), to = std::min(sp.x1, width - 1);
+    for (int x = from; x <= to; ++x) {
+      const bool edge = edgeRow || x == sp.x0 || x == sp.x1 || !above.Has(x) || !below.Has(x);
+      if (edge)
+        line[x] = penRgb;
+      else if (solid || x % kHatchSpacing == 0)
+        line[x] = brushRgb;
     }
   }
 }

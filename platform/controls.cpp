@@ -209,7 +209,8 @@ void Realign(TWinControl* Parent) {
     client->setProperty("velmoraAlign", true);
     client->installEventFilter(new AlignFilter(Parent, client));
   }
-  int left = 0, top = 0, right = client->width(), bottom = client->height();
+  const QRect inside = client->contentsRect();
+  int left = inside.left(), top = inside.top(), right = inside.right() + 1, bottom = inside.bottom() + 1;
   for (TAlign pass : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
     for (const auto& c : Parent->Children()) {
       if (c->Align() != pass || c->Widget() == nullptr) continue;

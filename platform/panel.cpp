@@ -52,25 +52,37 @@ class PanelWidget : public QWidget {
 
 PanelWidget* W(const TPanel* p) { return static_cast<PanelWidget*>(p->Widget()); }
 
+// Aligned controls stand inside the border and the bevels.
+void UpdateMargins(PanelWidget* w) {
+  const int m = (w->border == TPanelBorderStyle::bsSingle ? 1 : 0) + (w->outer != TBevelCut::bvNone ? 1 : 0) +
+                (w->inner != TBevelCut::bvNone ? 1 : 0);
+  w->setContentsMargins(m, m, m, m);
+  w->update();
+}
+
 }  // namespace
 
 TPanel::TPanel(TWinControl* Parent) : TWinControl(Parent) {
   auto* w = new PanelWidget();
   w->setFocusPolicy(Qt::NoFocus);
   AttachWidget(w);
+  UpdateMargins(w);
 }
 
 void TPanel::SetBevelInner(TBevelCut Bevel) {
   W(this)->inner = Bevel;
-  W(this)->update();
+  UpdateMargins(W(this));
+  platform_internal::Realign(this);
 }
 void TPanel::SetBevelOuter(TBevelCut Bevel) {
   W(this)->outer = Bevel;
-  W(this)->update();
+  UpdateMargins(W(this));
+  platform_internal::Realign(this);
 }
 void TPanel::SetBorderStyle(TPanelBorderStyle Style) {
   W(this)->border = Style;
-  W(this)->update();
+  UpdateMargins(W(this));
+  platform_internal::Realign(this);
 }
 void TPanel::SetAlign(TAlign Align) { SetAlignTo(Align); }
 void TPanel::SetCaption(const AnsiString& Caption) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 
 #include "internal/qt_bridge.h"
@@ -54,6 +55,8 @@ void TRecordFile::Open(const AnsiString& FileName, size_t RecordSize) {
   fd_ = fd;
   recordSize_ = RecordSize;
   position_ = 0;
+  bufferStart_ = 0;
+  bufferLength_ = 0;
 }
 
 namespace {
@@ -78,26 +81,40 @@ void TRecordFile::Seek(int64_t RecordNo) {
   position_ = RecordNo;
 }
 
+namespace {
+constexpr size_t kReadAhead = 64 * 1024;
+}  // namespace
+
 void TRecordFile::Read(void* Record) {
   if (fd_ < 0) throw EInOutError(Reason(EBADF), EBADF);
-  char* out = static_cast<char*>(Record);
-  size_t done = 0;
-  const off_t base = static_cast<off_t>(position_) * static_cast<off_t>(recordSize_);
-  while (done < recordSize_) {
-    const ssize_t n = ::pread(fd_, out + done, recordSize_ - done, base + static_cast<off_t>(done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail(fd_, errno);
+  const int64_t start = position_ * static_cast<int64_t>(recordSize_);
+  const bool inBuffer = start >= bufferStart_ &&
+                        start + static_cast<int64_t>(recordSize_) <= bufferStart_ + static_cast<int64_t>(bufferLength_);
+  if (!inBuffer) {
+    // Fill the window from this record on.
+    buffer_.resize(std::max(kReadAhead, recordSize_));
+    size_t done = 0;
+    while (done < buffer_.size()) {
+      const ssize_t n = ::pread(fd_, buffer_.data() + done, buffer_.size() - done, static_cast<off_t>(start + static_cast<int64_t>(done)));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        bufferLength_ = 0;
+        Fail(fd_, errno);
+      }
+      if (n == 0) break;
+      done += static_cast<size_t>(n);
     }
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
+    bufferStart_ = start;
+    bufferLength_ = done;
+    if (done < recordSize_) {
+      // Past the last whole record.
+      bufferLength_ = 0;
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = -1;
+      throw EInOutError("读取超出文件末尾", 100);
+    }
   }
-  if (done < recordSize_) {
-    // Past the last whole record.
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    throw EInOutError("读取超出文件末尾", 100);
-  }
+  std::memcpy(Record, buffer_.data() + (start - bufferStart_), recordSize_);
   ++position_;
 }
 
@@ -108,4 +125,5 @@ bool TRecordFile::Eof() {
 void TRecordFile::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  bufferLength_ = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "vcl_types.h"
 
@@ -28,4 +29,8 @@ class TRecordFile {
   int fd_ = -1;
   size_t recordSize_ = 0;
   int64_t position_ = 0;  // record number of the next read
+  // Read ahead: a window of the file's bytes starting at bufferStart_.
+  std::vector<char> buffer_;
+  int64_t bufferStart_ = 0;
+  size_t bufferLength_ = 0;
 };

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstring>
 #include <deque>
@@ -102,28 +103,42 @@ void ProcessEvents(int32_t Milliseconds) {
 }
 
 namespace {
-// The widget a real press at P would reach: the innermost child there (the
-// viewport of a list, a button of a group), with P in its coordinates.
-QWidget* PressTarget(QWidget* W, QPoint& P) {
-  QWidget* child = W->childAt(P);
-  if (child == nullptr) return W;
-  P = child->mapFrom(W, P);
-  return child;
+
+// A press or release as the window system would deliver it: at a point of
+// the window, reaching whatever widget is there. (QTest's own functions take
+// a point of 0, 0 for "the centre".)
+void SendMouse(TControl* Control, QEvent::Type Type, Qt::MouseButton Button, int32_t X, int32_t Y) {
+  static int timestamp = 0;
+  static Qt::MouseButtons held;
+  QWidget* w = Control->Widget();
+  QWindow* window = w->window()->windowHandle();
+  if (window == nullptr || !w->window()->isVisible()) {
+    // Not on screen: straight to the widget.
+    if (Type == QEvent::MouseButtonPress)
+      QTest::mousePress(w, Button, Qt::NoModifier, QPoint(X, Y));
+    else
+      QTest::mouseRelease(w, Button, Qt::NoModifier, QPoint(X, Y));
+    return;
+  }
+  const QPointF local = QPointF(w->mapTo(w->window(), QPoint(X, Y)));
+  const QPointF global = QPointF(w->mapToGlobal(QPoint(X, Y)));
+  if (Type == QEvent::MouseButtonPress)
+    held |= Button;
+  else
+    held &= ~Qt::MouseButtons(Button);
+  timestamp += 1000;  // never a double click
+  qt_handleMouseEvent(window, local, global, held, Button, Type, Qt::NoModifier, timestamp);
+  QCoreApplication::processEvents();
 }
+
 }  // namespace
 
 void MouseDown(TControl* Control, int32_t X, int32_t Y, TMouseButton Button) {
-  QPoint p(X, Y);
-  QWidget* target = PressTarget(Control->Widget(), p);
-  QTest::mousePress(target, QtButton(Button), Qt::NoModifier, p);
-  QTest::mouseRelease(target, QtButton(Button), Qt::NoModifier, p);
+  SendMouse(Control, QEvent::MouseButtonPress, QtButton(Button), X, Y);
+  SendMouse(Control, QEvent::MouseButtonRelease, QtButton(Button), X, Y);
 }
 
-void Click(TControl* Control, int32_t X, int32_t Y) {
-  QPoint p(X, Y);
-  QWidget* target = PressTarget(Control->Widget(), p);
-  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, p);
-}
+void Click(TControl* Control, int32_t X, int32_t Y) { MouseDown(Control, X, Y, TMouseButton::mbLeft); }
 
 void Click(TControl* Control) { Click(Control, Control->Width() / 2, Control->Height() / 2); }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "combo_box.h"
+#include "image.h"
 #include "forms.h"
 #include "label.h"
 #include "list_box.h"
@@ -256,6 +258,52 @@ TEST(platformLabel, ClickRunsItsHandler) {
   td::ProcessEvents();
   td::Click(link);
   EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(platformImage, PressCarriesButtonAndPositionAlsoAtTheTopLeftPixel) {
+  td::EnsureApplication();
+  TForm form;
+  form.SetClientSize(200, 200);
+  auto* image = new TImage(&form);
+  image->SetBounds(20, 30, 100, 100);
+  std::vector<std::tuple<TMouseButton, int, int>> presses;
+  image->OnMouseDown = [&](TObject*, TMouseButton b, TShiftState, int32_t x, int32_t y) { presses.emplace_back(b, x, y); };
+  form.Show();
+  td::ProcessEvents();
+  td::MouseDown(image, 0, 0);
+  td::MouseDown(image, 99, 99, TMouseButton::mbRight);
+  td::MouseDown(image, 5, 7, TMouseButton::mbMiddle);
+  ASSERT_EQ(presses.size(), 3u);
+  EXPECT_EQ(presses[0], std::make_tuple(TMouseButton::mbLeft, 0, 0));
+  EXPECT_EQ(presses[1], std::make_tuple(TMouseButton::mbRight, 99, 99));
+  EXPECT_EQ(presses[2], std::make_tuple(TMouseButton::mbMiddle, 5, 7));
+}
+
+TEST(platformPanel, AlignedControlsStandInsideBorderAndBevels) {
+  td::EnsureApplication();
+  TForm form;
+  form.SetClientSize(300, 200);
+  auto* panel = new TPanel(&form);
+  panel->SetBounds(0, 0, 300, 100);
+  panel->SetBevelInner(TBevelCut::bvLowered);
+  panel->SetBevelOuter(TBevelCut::bvRaised);
+  panel->SetBorderStyle(TPanelBorderStyle::bsSingle);
+  auto* inner = new TPanel(panel);
+  inner->SetBounds(0, 0, 50, 20);
+  inner->SetAlign(TAlign::alTop);
+  EXPECT_EQ(inner->Left(), 3);
+  EXPECT_EQ(inner->Top(), 3);
+  EXPECT_EQ(inner->Width(), 294);
+  EXPECT_EQ(inner->Height(), 20);
+  auto* bottom = new TPanel(&form);
+  bottom->SetBounds(0, 0, 10, 27);
+  bottom->SetAlign(TAlign::alBottom);
+  EXPECT_EQ(bottom->Top(), 173);
+  EXPECT_EQ(bottom->Width(), 300);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
 #include <string>
@@ -138,6 +139,40 @@ TEST_F(platformRecordFile, DestructorClosesAndOpsOnClosedFileFail) {
   char buf[4];
   EXPECT_THROW(g.Read(buf), EInOutError);
   EXPECT_THROW(g.FileSize(), EInOutError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(platformRecordFile, ReadsBeyondTheReadAheadWindowAndAfterSeeks) {
+  std::string bytes;
+  const int records = 2000;  // 176 000 bytes of 88-byte records
+  for (int i = 0; i < records; ++i) {
+    std::string r(88, static_cast<char>('A' + i % 26));
+    r.replace(0, 4, std::string(reinterpret_cast<const char*>(&i), 4));
+    bytes += r;
+  }
+  const std::string path = Write("many.dat", bytes + "xyz");
+  TRecordFile f;
+  f.Open(path, 88);
+  EXPECT_EQ(f.FileSize(), records);
+  char buf[88];
+  for (int i = 0; i < records; ++i) {
+    f.Read(buf);
+    int no = 0;
+    std::memcpy(&no, buf, 4);
+    ASSERT_EQ(no, i);
+    ASSERT_EQ(buf[87], static_cast<char>('A' + i % 26));
+  }
+  EXPECT_TRUE(f.Eof());
+  for (int i : {1999, 0, 745, 746, 744, 1500}) {
+    f.Seek(i);
+    f.Read(buf);
+    int no = 0;
+    std::memcpy(&no, buf, 4);
+    EXPECT_EQ(no, i);
+  }
 }
 
 }  // namespace
