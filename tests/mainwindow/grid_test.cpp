@@ -4,7 +4,7 @@
 
 namespace {
 
-class Grid : public MainWindowTest {
+class MainWindowGrid : public MainWindowTest {
  protected:
   TColor Pixel(int32_t X, int32_t Y) { return F().ImgZel->Canvas()->Pixel(X, Y); }
 
@@ -39,7 +39,7 @@ class Grid : public MainWindowTest {
   }
 };
 
-TEST_F(Grid, CellRectanglesShareTheirBorders) {
+TEST_F(MainWindowGrid, CellRectanglesShareTheirBorders) {
   Start(At(2023, 4, 5));
   EXPECT_EQ(F().CellW, 68);
   EXPECT_EQ(F().CellH, 26);
@@ -58,7 +58,7 @@ TEST_F(Grid, CellRectanglesShareTheirBorders) {
   }
 }
 
-TEST_F(Grid, BordersAreGreyAndTheStripBelowTheLastWeekStaysWhite) {
+TEST_F(MainWindowGrid, BordersAreGreyAndTheStripBelowTheLastWeekStaysWhite) {
   Start(At(2023, 4, 5));
   struct Dot {
     int32_t x, y;
@@ -74,7 +74,7 @@ TEST_F(Grid, BordersAreGreyAndTheStripBelowTheLastWeekStaysWhite) {
   for (const Dot& d : dots) EXPECT_EQ(Pixel(d.x, d.y), d.colour) << d.x << "," << d.y;
 }
 
-TEST_F(Grid, TheSelectedCellIsNavyAndOthersWhite) {
+TEST_F(MainWindowGrid, TheSelectedCellIsNavyAndOthersWhite) {
   WriteExampleYyl();
   Start(At(2023, 4, 5));
   const NCell& sel = Selected();
@@ -85,7 +85,7 @@ TEST_F(Grid, TheSelectedCellIsNavyAndOthersWhite) {
 }
 
 // Text starts (CellW - 6 x bytes) / 2 right of the cell's edge and 7 below its top.
-TEST_F(Grid, TextIsPlacedByItsLengthInBytes) {
+TEST_F(MainWindowGrid, TextIsPlacedByItsLengthInBytes) {
   WriteExampleYyl();
   Start(At(2023, 6, 1));
   F().ShowMonth(2023, 3, 1);
@@ -114,7 +114,7 @@ TEST_F(Grid, TextIsPlacedByItsLengthInBytes) {
   }
 }
 
-TEST_F(Grid, GreyAndRedTextsArePaintedInTheirColours) {
+TEST_F(MainWindowGrid, GreyAndRedTextsArePaintedInTheirColours) {
   WriteExampleYyl();
   Start(At(2023, 2, 5));
   int32_t r = 0, c = 0;
@@ -126,7 +126,7 @@ TEST_F(Grid, GreyAndRedTextsArePaintedInTheirColours) {
   EXPECT_TRUE(InkOf(r, c, kDayText).hasColor);
 }
 
-TEST_F(Grid, APressRepaintsTheSelectionAtOnce) {
+TEST_F(MainWindowGrid, APressRepaintsTheSelectionAtOnce) {
   WriteExampleYyl();
   Start(At(2023, 4, 5));
   const NCell before = Selected();

@@ -3,9 +3,9 @@
 
 namespace {
 
-class Layout : public MainWindowTest {};
+class MainWindowLayout : public MainWindowTest {};
 
-TEST_F(Layout, ControlsStandWhereTheLayoutPutsThem) {
+TEST_F(MainWindowLayout, ControlsStandWhereTheLayoutPutsThem) {
   WriteExampleYyl();
   Start(At(2024, 3, 15));
   const char* sans = "MS Sans Serif";
@@ -79,7 +79,7 @@ TEST_F(Layout, ControlsStandWhereTheLayoutPutsThem) {
   EXPECT_EQ(F().BtOK->Caption(), "退出");
 }
 
-TEST_F(Layout, FocusGoesFromTheSliderThroughTheSpinEditsToTheButtons) {
+TEST_F(MainWindowLayout, FocusGoesFromTheSliderThroughTheSpinEditsToTheButtons) {
   Start(At(2024, 3, 15));
   td::Focus(F().TrackBar1);
   ASSERT_TRUE(F().TrackBar1->Focused());
@@ -95,14 +95,14 @@ TEST_F(Layout, FocusGoesFromTheSliderThroughTheSpinEditsToTheButtons) {
   }
 }
 
-TEST_F(Layout, TheSliderHasTheFocusWhenTheWindowFirstShows) {
+TEST_F(MainWindowLayout, TheSliderHasTheFocusWhenTheWindowFirstShows) {
   Start(At(2024, 3, 15));
   EXPECT_TRUE(F().TrackBar1->Focused());
 }
 
 // Our own pictures, shipped as resources: the globe at the top left and the
 // sun of the about box's picture.
-TEST_F(Layout, PicturesComeFromTheResources) {
+TEST_F(MainWindowLayout, PicturesComeFromTheResources) {
   Start(At(2024, 3, 15));
   auto near = [](TColor p, TColor want) {
     for (int shift = 0; shift < 24; shift += 8)
@@ -114,11 +114,11 @@ TEST_F(Layout, PicturesComeFromTheResources) {
       << std::hex << td::FormPixel(about_.get(), 8 + 8 + 196, 8 + 8 + 40);
 }
 
-class Activation : public MainWindowTest {};
+class MainWindowActivation : public MainWindowTest {};
 
 // Today as the clock gives it, including days that January or the spin
 // edits' stored month lack.
-TEST_F(Activation, ShowsTodaysMonthWithTodaySelectedAtEight) {
+TEST_F(MainWindowActivation, ShowsTodaysMonthWithTodaySelectedAtEight) {
   const Ymd days[] = {
       {2024, 3, 31}, {2024, 4, 30}, {2024, 2, 29}, {2023, 1, 22}, {2024, 1, 1}, {2023, 12, 31}, {1900, 1, 1},
   };
@@ -145,20 +145,20 @@ TEST_F(Activation, ShowsTodaysMonthWithTodaySelectedAtEight) {
   }
 }
 
-TEST_F(Activation, OnlyTheMainWindowShows) {
+TEST_F(MainWindowActivation, OnlyTheMainWindowShows) {
   Start(At(2024, 3, 15));
   EXPECT_TRUE(F().Visible());
   EXPECT_FALSE(about_->Visible());
 }
 
-TEST_F(Activation, TheClockShowsTheTimeOfDayEverySecond) {
+TEST_F(MainWindowActivation, TheClockShowsTheTimeOfDayEverySecond) {
   Start(At(2024, 3, 15, 9, 7));
   td::ProcessEvents(1100);
   EXPECT_EQ(F().txtTime->Caption(), TimeToStr(Time()));
   EXPECT_FALSE(F().txtTime->Caption().empty());
 }
 
-class Buttons : public MainWindowTest {
+class MainWindowButtons : public MainWindowTest {
  protected:
   struct State {
     std::vector<std::string> grid;
@@ -184,7 +184,7 @@ class Buttons : public MainWindowTest {
   }
 };
 
-TEST_F(Buttons, AboutAndOkLeaveTheWindowAsItWas) {
+TEST_F(MainWindowButtons, AboutAndOkLeaveTheWindowAsItWas) {
   WriteExampleYyl();
   Start(At(2023, 4, 5));
   F().TrackBar1->SetPosition(615);
@@ -203,7 +203,7 @@ TEST_F(Buttons, AboutAndOkLeaveTheWindowAsItWas) {
   ExpectSame(before, Snapshot());
 }
 
-TEST_F(Buttons, EnterPressesTheAboutBoxsOk) {
+TEST_F(MainWindowButtons, EnterPressesTheAboutBoxsOk) {
   Start(At(2023, 4, 5));
   td::WhenModalShown([&](TForm*) { td::KeyPress(about_->OKButton, "Enter"); });
   td::Click(F().btHelp);
@@ -216,7 +216,7 @@ TEST_F(Buttons, EnterPressesTheAboutBoxsOk) {
   EXPECT_EQ(about_->Label1->Font().Height, 19);
 }
 
-TEST_F(Buttons, FourPillarsButtonChangesNothingYet) {
+TEST_F(MainWindowButtons, FourPillarsButtonChangesNothingYet) {
   WriteExampleYyl();
   Start(At(2023, 4, 5));
   const State before = Snapshot();
@@ -227,7 +227,7 @@ TEST_F(Buttons, FourPillarsButtonChangesNothingYet) {
   EXPECT_EQ(td::DialogCount(), dialogs);
 }
 
-TEST_F(Buttons, ExitClosesTheWindowAtOnceEvenAtMidnight) {
+TEST_F(MainWindowButtons, ExitClosesTheWindowAtOnceEvenAtMidnight) {
   Start(At(2023, 4, 5));
   td::KeyPress(F().TrackBar1, "End");
   ASSERT_EQ(F().TrackBar1->Position(), 1440);
@@ -239,7 +239,7 @@ TEST_F(Buttons, ExitClosesTheWindowAtOnceEvenAtMidnight) {
   EXPECT_EQ(td::ExceptionCount(), errors);
 }
 
-TEST_F(Buttons, TheCloseBoxClosesTheWindowLikeExit) {
+TEST_F(MainWindowButtons, TheCloseBoxClosesTheWindowLikeExit) {
   Start(At(2023, 4, 5));
   F().CloseByUser();
   td::ProcessEvents();

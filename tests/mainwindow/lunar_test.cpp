@@ -4,10 +4,10 @@
 
 namespace {
 
-class Lunar : public MainWindowTest {};
+class MainWindowLunar : public MainWindowTest {};
 
 // The walk through the year of 2023, whose leap month follows the second.
-TEST_F(Lunar, TheWalkThroughTheYearWithALeapSecondMonth) {
+TEST_F(MainWindowLunar, TheWalkThroughTheYearWithALeapSecondMonth) {
   struct Case {
     int32_t month, day;
     int32_t nlMonth, nlDay;
@@ -50,7 +50,7 @@ struct WalkCase {
   bool warning;
 };
 
-class Walk : public MainWindowTest {
+class MainWindowWalk : public MainWindowTest {
  protected:
   void Check(const WalkCase& c, const std::array<int32_t, 12>& lengths) {
     F().YearRec = TYylRec{};
@@ -75,7 +75,7 @@ class Walk : public MainWindowTest {
   }
 };
 
-TEST_F(Walk, LeapMonthsAndTheEndOfTheYear) {
+TEST_F(MainWindowWalk, LeapMonthsAndTheEndOfTheYear) {
   Start(At(2024, 3, 15));
   const std::array<int32_t, 12> thirty = {30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
   const WalkCase cases[] = {
@@ -101,7 +101,7 @@ TEST_F(Walk, LeapMonthsAndTheEndOfTheYear) {
   }
 }
 
-TEST_F(Walk, DayWordsAtTheirEdges) {
+TEST_F(MainWindowWalk, DayWordsAtTheirEdges) {
   Start(At(2024, 3, 15));
   const std::array<int32_t, 12> thirty = {30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
   const std::pair<int32_t, const char*> days[] = {
@@ -117,7 +117,7 @@ TEST_F(Walk, DayWordsAtTheirEdges) {
   Check(WalkCase{0, 0, 40, "三十", "正月三十", false, false}, long1);
 }
 
-TEST_F(Walk, MonthNamesOfTheWholeYear) {
+TEST_F(MainWindowWalk, MonthNamesOfTheWholeYear) {
   Start(At(2024, 3, 15));
   const std::array<int32_t, 12> thirty = {30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
   const char* names[] = {"正月", "二月", "三月", "四月", "五月", "六月",
@@ -128,7 +128,7 @@ TEST_F(Walk, MonthNamesOfTheWholeYear) {
   }
 }
 
-TEST_F(Lunar, YearsInWords) {
+TEST_F(MainWindowLunar, YearsInWords) {
   Start(At(2024, 3, 15));
   const std::pair<int32_t, const char*> years[] = {
       {299, ""},           {300, "○三○○"},   {1000, "一○○○"}, {1971, "一九七一"},
@@ -145,7 +145,7 @@ TEST_F(Lunar, YearsInWords) {
   EXPECT_EQ(zero.substr(0, 2), "\xA1\xF0");  // ○ in GB2312
 }
 
-TEST_F(Lunar, TheLineNamesTheLunarDateAndThePillarsOfTheSelectedMoment) {
+TEST_F(MainWindowLunar, TheLineNamesTheLunarDateAndThePillarsOfTheSelectedMoment) {
   WriteExampleYyl();
   Start(At(2023, 1, 22));
   GBody body;
@@ -160,7 +160,7 @@ TEST_F(Lunar, TheLineNamesTheLunarDateAndThePillarsOfTheSelectedMoment) {
   EXPECT_EQ(std::memcmp(&SelBaZi, &expected, sizeof expected), 0);
 }
 
-TEST_F(Lunar, TheLineWithoutLunarDataStartsWithTheWordYear) {
+TEST_F(MainWindowLunar, TheLineWithoutLunarDataStartsWithTheWordYear) {
   Start(At(2023, 1, 22));
   GBody body;
   TBaZi p;

@@ -4,7 +4,7 @@
 
 namespace {
 
-class MonthFill : public MainWindowTest {};
+class MainWindowMonthFill : public MainWindowTest {};
 
 struct CellCase {
   int32_t row, col;
@@ -15,7 +15,7 @@ struct CellCase {
   TColor font, brush;
 };
 
-TEST_F(MonthFill, January2023WithTheRecordsOf2022And2023) {
+TEST_F(MainWindowMonthFill, January2023WithTheRecordsOf2022And2023) {
   WriteExampleYyl();
   Start(At(2023, 1, 22));
   const CellCase cases[] = {
@@ -53,7 +53,7 @@ TEST_F(MonthFill, January2023WithTheRecordsOf2022And2023) {
   EXPECT_EQ(F().lblJQ2->Caption(), term2);
 }
 
-TEST_F(MonthFill, February2023SwitchesNoRecord) {
+TEST_F(MainWindowMonthFill, February2023SwitchesNoRecord) {
   WriteExampleYyl();
   Start(At(2023, 2, 5));
   EXPECT_EQ(Cell(0, 0).Day, 29);  // Start 2023-01-29
@@ -67,7 +67,7 @@ TEST_F(MonthFill, February2023SwitchesNoRecord) {
   EXPECT_EQ(Cell(0, 0).NlText, "正月初八");
 }
 
-TEST_F(MonthFill, TheGridStartsOnTheSundayOnOrBeforeTheFirst) {
+TEST_F(MainWindowMonthFill, TheGridStartsOnTheSundayOnOrBeforeTheFirst) {
   // 2023-10-01 is a Sunday, 2023-07-01 a Saturday.
   WriteExampleYyl();
   Start(At(2023, 10, 9));
@@ -81,7 +81,7 @@ TEST_F(MonthFill, TheGridStartsOnTheSundayOnOrBeforeTheFirst) {
   EXPECT_EQ(F().lblXinQi->Caption(), "星期六");
 }
 
-TEST_F(MonthFill, FirstDaysStayRedAndTheSelectedFirstDayIsRedOnNavy) {
+TEST_F(MainWindowMonthFill, FirstDaysStayRedAndTheSelectedFirstDayIsRedOnNavy) {
   WriteExampleYyl();
   Start(At(2023, 2, 20));  // 二月初一, selected
   EXPECT_EQ(Selected().FontColor, kFirstDayText);
@@ -96,7 +96,7 @@ TEST_F(MonthFill, FirstDaysStayRedAndTheSelectedFirstDayIsRedOnNavy) {
   EXPECT_EQ(newYear.BrushColor, kCellBrush);
 }
 
-TEST_F(MonthFill, WithoutTheFileEveryCellShowsItsDayAlone) {
+TEST_F(MainWindowMonthFill, WithoutTheFileEveryCellShowsItsDayAlone) {
   Start(At(2023, 1, 22));
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 7; ++c) {
@@ -111,7 +111,7 @@ TEST_F(MonthFill, WithoutTheFileEveryCellShowsItsDayAlone) {
   EXPECT_EQ(F().lblXinQi->Caption(), "星期日");
 }
 
-TEST_F(MonthFill, AYearWithoutARecordAfterOneWithLeavesNoRed) {
+TEST_F(MainWindowMonthFill, AYearWithoutARecordAfterOneWithLeavesNoRed) {
   WriteExampleYyl();
   Start(At(2023, 2, 20));
   F().ShowMonth(2030, 2, 1);
@@ -123,7 +123,7 @@ TEST_F(MonthFill, AYearWithoutARecordAfterOneWithLeavesNoRed) {
   EXPECT_EQ(F().YearRec.Year, 2030);
 }
 
-TEST_F(MonthFill, WithoutTheYearBeforeOnlyTheDaysFromTheNewYearHaveLunarDates) {
+TEST_F(MainWindowMonthFill, WithoutTheYearBeforeOnlyTheDaysFromTheNewYearHaveLunarDates) {
   WriteYyl({Record2023()});
   Start(At(2023, 1, 22));
   EXPECT_EQ(Cell(0, 0).Text, "1");
@@ -133,7 +133,7 @@ TEST_F(MonthFill, WithoutTheYearBeforeOnlyTheDaysFromTheNewYearHaveLunarDates) {
   EXPECT_EQ(F().YearRec.Year, 2023);
 }
 
-TEST_F(MonthFill, AJanuaryBeforeALateNewYearIsServedByTheYearBefore) {
+TEST_F(MainWindowMonthFill, AJanuaryBeforeALateNewYearIsServedByTheYearBefore) {
   // Lunar new year of 2023 moved to 20 February for this test: the whole
   // grid of January (to 11 February) lies before it.
   YylFixture late = Record2023();
@@ -150,7 +150,7 @@ TEST_F(MonthFill, AJanuaryBeforeALateNewYearIsServedByTheYearBefore) {
   EXPECT_EQ(Selected().NlText, "正月初一");
 }
 
-TEST_F(MonthFill, DecemberShowsDaysOfTheNextJanuaryWithTheSameRecord) {
+TEST_F(MainWindowMonthFill, DecemberShowsDaysOfTheNextJanuaryWithTheSameRecord) {
   WriteExampleYyl();
   Start(At(2022, 12, 24));
   // 2022-12-23 is 腊月初一 of the lunar year that began in 2022.
@@ -159,7 +159,7 @@ TEST_F(MonthFill, DecemberShowsDaysOfTheNextJanuaryWithTheSameRecord) {
   EXPECT_EQ(CellOf(2023, 1, 7).FontColor, kOtherMonthText);
 }
 
-TEST_F(MonthFill, TheJanuaryGridShowsTheLastDaysOfDecemberWithTheYearBefore) {
+TEST_F(MainWindowMonthFill, TheJanuaryGridShowsTheLastDaysOfDecemberWithTheYearBefore) {
   WriteExampleYyl();
   Start(At(2024, 1, 15));
   // 1 January 2024 is a Monday: the grid starts on 31 December 2023.
@@ -171,7 +171,7 @@ TEST_F(MonthFill, TheJanuaryGridShowsTheLastDaysOfDecemberWithTheYearBefore) {
   EXPECT_EQ(F().YearRec.Year, 2024);
 }
 
-TEST_F(MonthFill, TermLabelsDependOnTheMonthAloneNotOnTheDay) {
+TEST_F(MainWindowMonthFill, TermLabelsDependOnTheMonthAloneNotOnTheDay) {
   WriteExampleYyl();
   Start(At(2024, 3, 1));
   const AnsiString first = F().lblJQ1->Caption(), second = F().lblJQ2->Caption();
@@ -184,7 +184,7 @@ TEST_F(MonthFill, TermLabelsDependOnTheMonthAloneNotOnTheDay) {
 
 // A year whose months end before the next new year: one warning per cell
 // past the end, in grid order, and the cell shows its day number alone.
-TEST_F(MonthFill, MonthsThatRunOutWarnOncePerCell) {
+TEST_F(MainWindowMonthFill, MonthsThatRunOutWarnOncePerCell) {
   YylFixture shortYear = Record2022();
   shortYear.MonthDays[11] = 25;  // the year now ends after 2023-01-16
   WriteYyl({shortYear, Record2023()});
@@ -209,7 +209,7 @@ TEST_F(MonthFill, MonthsThatRunOutWarnOncePerCell) {
 
 // A record whose new year lies after days it is asked to serve: those days
 // get no lunar date and no warning.
-TEST_F(MonthFill, DaysBeforeTheRecordsOwnNewYearShowTheirDayAlone) {
+TEST_F(MainWindowMonthFill, DaysBeforeTheRecordsOwnNewYearShowTheirDayAlone) {
   YylFixture wrong = Record2022();
   wrong.NewYear = {2023, 1, 10, 0, 0};
   WriteYyl({wrong, Record2023()});
@@ -224,7 +224,7 @@ TEST_F(MonthFill, DaysBeforeTheRecordsOwnNewYearShowTheirDayAlone) {
 
 // Records that no calendar has, but a damaged file may hold: the fill ends,
 // every text begins with its day number, and no table is read out of bounds.
-TEST_F(MonthFill, DamagedRecordsAreFilledSafely) {
+TEST_F(MainWindowMonthFill, DamagedRecordsAreFilledSafely) {
   auto with = [](auto change) {
     YylFixture r = Record2023();
     change(r);

@@ -4,7 +4,7 @@
 
 namespace {
 
-class Navigation : public MainWindowTest {
+class MainWindowNavigation : public MainWindowTest {
  protected:
   void ExpectSelected(int32_t Year, int32_t Month, int32_t Day) {
     EXPECT_EQ(Selected().Year, Year);
@@ -24,7 +24,7 @@ class Navigation : public MainWindowTest {
 
 // Presses at the edges of the drawn cells: columns stand 69 pixels apart,
 // rows 26, and the strip below the last week belongs to it.
-TEST_F(Navigation, PressesAtCellEdges) {
+TEST_F(MainWindowNavigation, PressesAtCellEdges) {
   WriteExampleYyl();
   struct Case {
     int32_t x, y, row, col;
@@ -44,7 +44,7 @@ TEST_F(Navigation, PressesAtCellEdges) {
   }
 }
 
-TEST_F(Navigation, AnyMouseButtonSelects) {
+TEST_F(MainWindowNavigation, AnyMouseButtonSelects) {
   WriteExampleYyl();
   Start(At(2023, 4, 12));
   td::MouseDown(F().ImgZel, 3 * 69 + 5, 3 * 26 + 5, TMouseButton::mbRight);
@@ -54,7 +54,7 @@ TEST_F(Navigation, AnyMouseButtonSelects) {
 }
 
 // Grey cells of other months and years, and the bounds of the year's range.
-TEST_F(Navigation, PressesOnGreyCellsGoToTheirDay) {
+TEST_F(MainWindowNavigation, PressesOnGreyCellsGoToTheirDay) {
   WriteExampleYyl();
   struct Case {
     Ymd today;
@@ -81,7 +81,7 @@ TEST_F(Navigation, PressesOnGreyCellsGoToTheirDay) {
   }
 }
 
-TEST_F(Navigation, PressingTheSelectedCellAgainChangesNothing) {
+TEST_F(MainWindowNavigation, PressingTheSelectedCellAgainChangesNothing) {
   WriteExampleYyl();
   Start(At(2023, 4, 12));
   const auto grid = GridTexts();
@@ -90,7 +90,7 @@ TEST_F(Navigation, PressingTheSelectedCellAgainChangesNothing) {
   ExpectSelected(2023, 4, 12);
 }
 
-TEST_F(Navigation, APressKeepsTheTimeOfDay) {
+TEST_F(MainWindowNavigation, APressKeepsTheTimeOfDay) {
   WriteExampleYyl();
   Start(At(2023, 4, 12));
   F().TrackBar1->SetPosition(1000);
@@ -100,7 +100,7 @@ TEST_F(Navigation, APressKeepsTheTimeOfDay) {
 }
 
 // The arrows of the spin edits, with the day held to the month's length.
-TEST_F(Navigation, SteppingHoldsTheDayToTheMonthsLength) {
+TEST_F(MainWindowNavigation, SteppingHoldsTheDayToTheMonthsLength) {
   WriteExampleYyl();
   struct Case {
     Ymd today;
@@ -132,7 +132,7 @@ TEST_F(Navigation, SteppingHoldsTheDayToTheMonthsLength) {
   }
 }
 
-TEST_F(Navigation, TheMonthDoesNotWrapAndTheYearDoesNotFollow) {
+TEST_F(MainWindowNavigation, TheMonthDoesNotWrapAndTheYearDoesNotFollow) {
   WriteExampleYyl();
   Start(At(2023, 12, 5));
   const auto grid = GridTexts();
@@ -144,7 +144,7 @@ TEST_F(Navigation, TheMonthDoesNotWrapAndTheYearDoesNotFollow) {
   ExpectSelected(2023, 12, 5);
 }
 
-TEST_F(Navigation, TypingAYearDigitByDigitFillsEachNumber) {
+TEST_F(MainWindowNavigation, TypingAYearDigitByDigitFillsEachNumber) {
   WriteExampleYyl();
   Start(At(2023, 4, 12));
   td::Focus(F().spYear);
@@ -163,7 +163,7 @@ TEST_F(Navigation, TypingAYearDigitByDigitFillsEachNumber) {
   }
 }
 
-TEST_F(Navigation, LeavingTheYearWithANumberBelowTheRangeFills1800) {
+TEST_F(MainWindowNavigation, LeavingTheYearWithANumberBelowTheRangeFills1800) {
   WriteExampleYyl();
   Start(At(2023, 4, 12));
   td::Focus(F().spYear);
@@ -176,7 +176,7 @@ TEST_F(Navigation, LeavingTheYearWithANumberBelowTheRangeFills1800) {
   ExpectSelected(1800, 4, 12);
 }
 
-TEST_F(Navigation, AnEmptiedMonthFillsNothing) {
+TEST_F(MainWindowNavigation, AnEmptiedMonthFillsNothing) {
   WriteExampleYyl();
   Start(At(2023, 4, 12));
   const auto grid = GridTexts();
@@ -191,7 +191,7 @@ TEST_F(Navigation, AnEmptiedMonthFillsNothing) {
 
 // A month or year that no date has, while being typed: the conversion error
 // is shown, the grid stays, and lblDay shows the held day.
-TEST_F(Navigation, AMonthOrYearOutOfRangeShowsTheConversionError) {
+TEST_F(MainWindowNavigation, AMonthOrYearOutOfRangeShowsTheConversionError) {
   WriteExampleYyl();
   struct Case {
     TSpinEdit* TZelForm::*spin;

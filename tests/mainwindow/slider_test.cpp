@@ -3,9 +3,9 @@
 
 namespace {
 
-class Slider : public MainWindowTest {};
+class MainWindowSlider : public MainWindowTest {};
 
-TEST_F(Slider, PositionsGiveTheirTimeOfDay) {
+TEST_F(MainWindowSlider, PositionsGiveTheirTimeOfDay) {
   WriteExampleYyl();
   Start(At(2023, 4, 12));
   const auto grid = GridTexts();
@@ -40,7 +40,7 @@ TEST_F(Slider, PositionsGiveTheirTimeOfDay) {
   EXPECT_EQ(F().SpMonth->Text(), "4");
 }
 
-TEST_F(Slider, KeysMoveItByMinutesAndToItsEnds) {
+TEST_F(MainWindowSlider, KeysMoveItByMinutesAndToItsEnds) {
   WriteExampleYyl();
   Start(At(2023, 4, 12));
   td::Focus(F().TrackBar1);
@@ -62,7 +62,7 @@ TEST_F(Slider, KeysMoveItByMinutesAndToItsEnds) {
 
 // At 24:00 the pillars are those of the next day's 子 hour, while the grid and
 // the lunar date stay on the selected day.
-TEST_F(Slider, AtMidnightThePillarsBelongToTheNextDay) {
+TEST_F(MainWindowSlider, AtMidnightThePillarsBelongToTheNextDay) {
   WriteExampleYyl();
   Start(At(2023, 4, 12));
   td::Focus(F().TrackBar1);

@@ -6,7 +6,7 @@
 
 namespace {
 
-class YylFile : public MainWindowTest {
+class MainWindowYylFile : public MainWindowTest {
  protected:
   TYylRec Lookup(int32_t Year) {
     TYylRec r;
@@ -33,12 +33,12 @@ class YylFile : public MainWindowTest {
   int socket_ = -1;
 };
 
-TEST_F(YylFile, AMissingFileGivesTheNotFoundRecordForEveryYear) {
+TEST_F(MainWindowYylFile, AMissingFileGivesTheNotFoundRecordForEveryYear) {
   Start(At(2024, 3, 15));
   for (int32_t year : {1799, 2023, 3001}) EXPECT_TRUE(NotFound(Lookup(year), year)) << year;
 }
 
-TEST_F(YylFile, FilesTooShortForARecordHoldNone) {
+TEST_F(MainWindowYylFile, FilesTooShortForARecordHoldNone) {
   Start(At(2024, 3, 15));
   for (size_t size : {0u, 1u, 87u}) {
     WriteYyl({}, Record2023().Bytes().substr(0, size));
@@ -46,7 +46,7 @@ TEST_F(YylFile, FilesTooShortForARecordHoldNone) {
   }
 }
 
-TEST_F(YylFile, BytesAfterTheLastWholeRecordAreIgnored) {
+TEST_F(MainWindowYylFile, BytesAfterTheLastWholeRecordAreIgnored) {
   Start(At(2024, 3, 15));
   WriteYyl({Record2023()}, std::string(12, '\x7F'));
   const TYylRec r = Lookup(2023);
@@ -60,7 +60,7 @@ TEST_F(YylFile, BytesAfterTheLastWholeRecordAreIgnored) {
   EXPECT_EQ(r.NlMonthDays[11], 30);
 }
 
-TEST_F(YylFile, FieldsAreDecodedLittleEndianFromTheirOffsets) {
+TEST_F(MainWindowYylFile, FieldsAreDecodedLittleEndianFromTheirOffsets) {
   Start(At(2024, 3, 15));
   YylFixture r{2100, {2100, 2, 9, 7, 59}, 8, 0x01020304, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0x7FFFFFFF}};
   r.Unread4 = -7;
@@ -77,7 +77,7 @@ TEST_F(YylFile, FieldsAreDecodedLittleEndianFromTheirOffsets) {
   EXPECT_EQ(got.NlMonthDays[11], 0x7FFFFFFF);
 }
 
-TEST_F(YylFile, TheLastRecordOfAYearWins) {
+TEST_F(MainWindowYylFile, TheLastRecordOfAYearWins) {
   Start(At(2024, 3, 15));
   YylFixture first = Record2023(), second = Record2023();
   second.NewYear.Day = 23;
@@ -87,7 +87,7 @@ TEST_F(YylFile, TheLastRecordOfAYearWins) {
 }
 
 // Records that cannot serve are as good as missing, even after a good one.
-TEST_F(YylFile, RecordsThatCannotServeCountAsMissing) {
+TEST_F(MainWindowYylFile, RecordsThatCannotServeCountAsMissing) {
   Start(At(2024, 3, 15));
   auto with = [](auto change) {
     YylFixture r = Record2023();
@@ -112,7 +112,7 @@ TEST_F(YylFile, RecordsThatCannotServeCountAsMissing) {
   }
 }
 
-TEST_F(YylFile, AMarkedRecordShowsLikeNoRecord) {
+TEST_F(MainWindowYylFile, AMarkedRecordShowsLikeNoRecord) {
   YylFixture marked = Record2023();
   marked.NewYear.Hour = -100;
   WriteYyl({marked});
@@ -126,7 +126,7 @@ TEST_F(YylFile, AMarkedRecordShowsLikeNoRecord) {
   EXPECT_EQ(Selected().Text, "5");
 }
 
-TEST_F(YylFile, TheUnreadFieldsChangeNothingShown) {
+TEST_F(MainWindowYylFile, TheUnreadFieldsChangeNothingShown) {
   WriteExampleYyl();
   Start(At(2023, 1, 22));
   const auto plain = GridTexts();
@@ -142,14 +142,14 @@ TEST_F(YylFile, TheUnreadFieldsChangeNothingShown) {
   EXPECT_EQ(F().lblNL->Caption(), line);
 }
 
-TEST_F(YylFile, AnUnreadableFileRaisesTheIoError) {
+TEST_F(MainWindowYylFile, AnUnreadableFileRaisesTheIoError) {
   Start(At(2024, 3, 15));
   MakeUnreadable();
   EXPECT_THROW(Lookup(2023), EInOutError);
 }
 
 // A fill that cannot read the file shows the error and keeps what the window showed.
-TEST_F(YylFile, AFillThatCannotReadKeepsTheWindowAsItWas) {
+TEST_F(MainWindowYylFile, AFillThatCannotReadKeepsTheWindowAsItWas) {
   WriteExampleYyl();
   Start(At(2023, 4, 5));
   const auto grid = GridTexts();
@@ -176,7 +176,7 @@ TEST_F(YylFile, AFillThatCannotReadKeepsTheWindowAsItWas) {
 }
 
 // What the loaded record serves needs no lookup; the year before does.
-TEST_F(YylFile, FillsReadOnlyWhatTheLoadedRecordCannotServe) {
+TEST_F(MainWindowYylFile, FillsReadOnlyWhatTheLoadedRecordCannotServe) {
   WriteExampleYyl();
   Start(At(2023, 3, 5));
   MakeUnreadable();
@@ -188,7 +188,7 @@ TEST_F(YylFile, FillsReadOnlyWhatTheLoadedRecordCannotServe) {
   EXPECT_EQ(Selected().Month, 12);
 }
 
-TEST_F(YylFile, CheckReadsOnlyWhenTheFirstCellBelongsToAnotherYear) {
+TEST_F(MainWindowYylFile, CheckReadsOnlyWhenTheFirstCellBelongsToAnotherYear) {
   WriteExampleYyl();
   Start(At(2023, 3, 5));
   ASSERT_EQ(Cell(0, 0).NlYear, 2023);
@@ -199,7 +199,7 @@ TEST_F(YylFile, CheckReadsOnlyWhenTheFirstCellBelongsToAnotherYear) {
   EXPECT_EQ(F().YearRec.Year, 2020);
 }
 
-TEST_F(YylFile, CheckLoadsTheYearOfTheFirstCell) {
+TEST_F(MainWindowYylFile, CheckLoadsTheYearOfTheFirstCell) {
   WriteExampleYyl();
   Start(At(2023, 1, 22));
   ASSERT_EQ(F().YearRec.Year, 2023);
