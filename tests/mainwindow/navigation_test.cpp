@@ -31,7 +31,7 @@ TEST_F(MainWindowNavigation, PressesAtCellEdges) {
   };
   const Case cases[] = {
       {68, 30, 1, 0}, {69, 30, 1, 1}, {481, 30, 1, 6}, {10, 25, 0, 0},
-      {10, 26, 1, 0}, {10, 158, 5, 0}, {0, 1, 0, 0},   {137, 51, 1, 1},
+      {10, 26, 1, 0}, {10, 158, 5, 0}, {0, 0, 0, 0},   {137, 51, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
