@@ -175,6 +175,30 @@ TEST_F(MainWindowYylFile, AFillThatCannotReadKeepsTheWindowAsItWas) {
   EXPECT_EQ(F().lblXinQi->Caption(), weekday);
 }
 
+// The failing fill runs inside the spin edit's change, inside the press: the
+// error ends the press, is shown once, and the window goes on.
+TEST_F(MainWindowYylFile, APressThatCannotReadShowsTheErrorOnce) {
+  WriteExampleYyl();
+  Start(At(2023, 12, 12));
+  MakeUnreadable();
+  const TDateRec selected = SelDate;
+  const int32_t errors = td::ExceptionCount();
+  PressDate(2024, 1, 6);  // a grey day of the next year
+  td::ProcessEvents();
+  EXPECT_EQ(td::ExceptionCount() - errors, 1);
+  EXPECT_TRUE(SameMoment(SelDate, selected));
+  EXPECT_EQ(Cell(0, 0).Month, 11);  // still the grid of December 2023
+  close(socket_);
+  socket_ = -1;
+  std::filesystem::remove("yyl.dat");
+  WriteExampleYyl();
+  PressDate(2023, 12, 20);
+  EXPECT_EQ(Selected().Day, 20);
+  EXPECT_EQ(F().spYear->Text(), "2023");
+  EXPECT_EQ(F().SpMonth->Text(), "12");
+  EXPECT_EQ(F().lblDay->Caption(), "20");
+}
+
 // What the loaded record serves needs no lookup; the year before does.
 TEST_F(MainWindowYylFile, FillsReadOnlyWhatTheLoadedRecordCannotServe) {
   WriteExampleYyl();
