@@ -143,6 +143,10 @@ class TZelForm : public TForm {
   void CreateClock();
   void SetFocusOrder();
 
+  // The month fill's cells: dates, texts and lunar dates, then colours and selection.
+  void FillCells(GBody& Body, const TDateRec& Start, int32_t Year, int32_t Month, int32_t Day);
+  void ColourCell(int32_t Row, int32_t Col, int32_t Month, int32_t Day);
+
   std::unique_ptr<TTimer> timer1_;  // a timer is no control, so the form does not own it
 };
 

@@ -26,69 +26,7 @@ void TZelForm::ShowMonth(int32_t Year, int32_t Month, int32_t Day) {
   const int32_t shownRow = SelRow, shownCol = SelCol;
   const TYylRec shownRec = YearRec;
   try {
-    TYylRec r;
-    if (YearRec.Year != Year) {
-      ReadYylRecord(Year, r);
-      YearRec = r;
-    }
-    // The test always uses the new year of the grid's own year: the cells
-    // before it are served by the year before, the cells from it on by the
-    // grid's own year.
-    const TDateRec ny = YearRec.NewYear;
-    const bool hasNewYear = HasRecord(YearRec);
-    bool back = false;
-
-    for (int32_t row = 0; row < 6; ++row) {
-      for (int32_t col = 0; col < 7; ++col) {
-        TDateRec date;
-        body.AddDays(start, row * 7 + col, date);
-        if (hasNewYear) {
-          if (!back && body.DayDiff(date, ny) < 0) {
-            back = true;
-            ReadYylRecord(YearRec.Year - 1, r);
-            YearRec = r;
-          } else if (back && body.DayDiff(date, ny) >= 0) {
-            back = false;
-            ReadYylRecord(YearRec.Year + 1, r);
-            YearRec = r;
-          }
-        }
-
-        NCell& cell = Cells[row][col];
-        cell.Year = static_cast<uint16_t>(date.Year);
-        cell.Month = static_cast<uint16_t>(date.Month);
-        cell.Day = static_cast<uint16_t>(date.Day);
-        if (HasRecord(YearRec)) {
-          TNongLiDate nl;
-          AnsiString dayText;
-          CalcNongLi(body.DayDiff(date, YearRec.NewYear), row, col, nl);
-          NongLiText(nl, row, col, dayText);
-          cell.Text = std::to_string(date.Day) + dayText;
-        } else {
-          cell.Text = std::to_string(date.Day);
-          cell.NlText.clear();
-          cell.NlYear = 0;
-          cell.NlMonth = 0;
-          cell.NlDay = 0;
-          cell.FontColor = kDayText;
-        }
-
-        // A lunar first day keeps its red on every cell.
-        const bool red = cell.FontColor == kFirstDayText;
-        if (date.Month != Month) {
-          if (!red) cell.FontColor = kOtherMonthText;
-          cell.BrushColor = kCellBrush;
-        } else if (date.Day != Day) {
-          if (!red) cell.FontColor = kDayText;
-          cell.BrushColor = kCellBrush;
-        } else {
-          if (!red) cell.FontColor = kSelectedText;
-          cell.BrushColor = kSelectedBrush;
-          SelRow = row;
-          SelCol = col;
-        }
-      }
-    }
+    FillCells(body, start, Year, Month, Day);
   } catch (...) {
     std::copy(&shownCells[0][0], &shownCells[0][0] + 42, &Cells[0][0]);
     SelRow = shownRow;
@@ -113,4 +51,75 @@ void TZelForm::ShowMonth(int32_t Year, int32_t Month, int32_t Day) {
   DrawCells();
   lblXinQi->SetCaption(AnsiString("星期") + WeekdayNumeral[SelCol]);
   ShowNongLi();
+}
+
+void TZelForm::FillCells(GBody& Body, const TDateRec& Start, int32_t Year, int32_t Month, int32_t Day) {
+  TYylRec r;
+  if (YearRec.Year != Year) {
+    ReadYylRecord(Year, r);
+    YearRec = r;
+  }
+  // The test always uses the new year of the grid's own year: the cells
+  // before it are served by the year before, the cells from it on by the
+  // grid's own year. Dates rise through the grid, so there is at most one
+  // switch back and one forward.
+  const TDateRec ny = YearRec.NewYear;
+  const bool hasNewYear = HasRecord(YearRec);
+  bool back = false;
+
+  for (int32_t row = 0; row < 6; ++row) {
+    for (int32_t col = 0; col < 7; ++col) {
+      TDateRec date;
+      Body.AddDays(Start, row * 7 + col, date);
+      if (hasNewYear) {
+        if (!back && Body.DayDiff(date, ny) < 0) {
+          back = true;
+          ReadYylRecord(YearRec.Year - 1, r);
+          YearRec = r;
+        } else if (back && Body.DayDiff(date, ny) >= 0) {
+          back = false;
+          ReadYylRecord(YearRec.Year + 1, r);
+          YearRec = r;
+        }
+      }
+
+      NCell& cell = Cells[row][col];
+      cell.Year = static_cast<uint16_t>(date.Year);
+      cell.Month = static_cast<uint16_t>(date.Month);
+      cell.Day = static_cast<uint16_t>(date.Day);
+      if (HasRecord(YearRec)) {
+        TNongLiDate nl;
+        AnsiString dayText;
+        CalcNongLi(Body.DayDiff(date, YearRec.NewYear), row, col, nl);
+        NongLiText(nl, row, col, dayText);
+        cell.Text = std::to_string(date.Day) + dayText;
+      } else {
+        cell.Text = std::to_string(date.Day);
+        cell.NlText.clear();
+        cell.NlYear = 0;
+        cell.NlMonth = 0;
+        cell.NlDay = 0;
+        cell.FontColor = kDayText;
+      }
+      ColourCell(row, col, Month, Day);
+    }
+  }
+}
+
+void TZelForm::ColourCell(int32_t Row, int32_t Col, int32_t Month, int32_t Day) {
+  NCell& cell = Cells[Row][Col];
+  // A lunar first day keeps its red on every cell.
+  const bool red = cell.FontColor == kFirstDayText;
+  if (cell.Month != Month) {
+    if (!red) cell.FontColor = kOtherMonthText;
+    cell.BrushColor = kCellBrush;
+  } else if (cell.Day != Day) {
+    if (!red) cell.FontColor = kDayText;
+    cell.BrushColor = kCellBrush;
+  } else {
+    if (!red) cell.FontColor = kSelectedText;
+    cell.BrushColor = kSelectedBrush;
+    SelRow = Row;
+    SelCol = Col;
+  }
 }
