@@ -33,3 +33,14 @@ function(velmora_add_benchmark name)
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/data)
   set_tests_properties(${name}_smoke PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# Adds every subfolder of the current folder that has a CMakeLists.txt, so
+# that a subsystem brings its tests, benchmarks or tools in a folder of its own.
+function(velmora_add_subfolders)
+  file(GLOB sub_dirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(dir ${sub_dirs})
+    if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
