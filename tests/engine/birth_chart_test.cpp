@@ -29,7 +29,7 @@ TEST(EngineBirthChart, GetMingGongWorkedExamplesAndEdgeCases) {
 }
 
 // Every month branch against every hour branch: the three counting steps of
-// Algorithms 1, the one formula, and the two cases the Part names (寅 with
+// the life palace, its one formula, and the two well-known cases (寅 with
 // 卯 gives 子; 卯 with 子 gives 寅). The 20th of Gregorian month m lies in
 // the month of branch m mod 12; hour 2h - 1 (0 for 子) has the branch h.
 TEST(EngineBirthChart, GetMingGongEveryMonthBranchAgainstEveryHourBranch) {
