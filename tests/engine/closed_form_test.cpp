@@ -186,7 +186,20 @@ void ExpectSamePair(const TJQPair& got, const TJQPair& expected, const TDateRec&
   ASSERT_EQ(got.NextNo, expected.NextNo) << d << " kind " << kind;
 }
 
-// Every term moment of 1800..3000: the AddDays of Algorithms step 1.4 with its
+// FindJQ of both kinds and GetBaZi of the moment d, engine against loop form;
+// dayDiff is the loop form's DayDiff(d, 2000-01-01).
+void ExpectTermsAndPillarsAsLoopForm(GBody& body, const LoopTerms& terms, const TDateRec& d, int32_t dayDiff) {
+  for (int kind = 0; kind <= 1; ++kind) {
+    TJQPair j;
+    body.FindJQ(d, static_cast<uint8_t>(kind), j);
+    ExpectSamePair(j, terms.FindJQ(d, kind), d, kind);
+  }
+  TBaZi p;
+  body.GetBaZi(d, p);
+  ASSERT_EQ(p, terms.GetBaZi(d, dayDiff)) << d;
+}
+
+// Every term moment of 1800..3000: the AddDays that places the term, with its
 // scratch entry, and FindJQ a minute before, at and a minute after.
 TEST(EngineClosedForm, EveryTermMomentAgainstTheLoopForm) {
   GBody body;
@@ -207,15 +220,7 @@ TEST(EngineClosedForm, EveryTermMomentAgainstTheLoopForm) {
       TDateRec before = t;
       --before.Minute;  // compares as one minute earlier, as the fields are compared in order
       for (const TDateRec& d : {before, t, MinuteAfter(t)}) {
-        const int32_t dayDiff = loop.DayDiff(d, Dt(2000, 1, 1));
-        for (int kind = 0; kind <= 1; ++kind) {
-          TJQPair j;
-          body.FindJQ(d, static_cast<uint8_t>(kind), j);
-          ExpectSamePair(j, terms.FindJQ(d, kind), d, kind);
-        }
-        TBaZi p;
-        body.GetBaZi(d, p);
-        ASSERT_EQ(p, terms.GetBaZi(d, dayDiff)) << d;
+        ExpectTermsAndPillarsAsLoopForm(body, terms, d, loop.DayDiff(d, Dt(2000, 1, 1)));
       }
     }
   }
@@ -230,14 +235,7 @@ TEST(EngineClosedForm, FindJQAndGetBaZiEveryDayAgainstTheLoopForm) {
   ForEveryDay(kFirstYear, kLastYear, [&](const TDateRec& day) {
     const int32_t dayDiff = loop.DayDiff(day, Dt(2000, 1, 1));
     for (const TDateRec& d : {Dt(day.Year, day.Month, day.Day, 12, 30), Dt(day.Year, day.Month, day.Day, 23, 0)}) {
-      for (int kind = 0; kind <= 1; ++kind) {
-        TJQPair j;
-        body.FindJQ(d, static_cast<uint8_t>(kind), j);
-        ExpectSamePair(j, terms.FindJQ(d, kind), d, kind);
-      }
-      TBaZi p;
-      body.GetBaZi(d, p);
-      ASSERT_EQ(p, terms.GetBaZi(d, dayDiff)) << d;
+      ExpectTermsAndPillarsAsLoopForm(body, terms, d, dayDiff);
     }
   });
 }

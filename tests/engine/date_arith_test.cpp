@@ -233,7 +233,7 @@ TEST(EngineDateArith, AddDaysResultMayBeTheArgument) {
 }
 
 // The scratch entry MonthDays[2] after AddDays holds February of the year in
-// which the walk of Algorithms step 5 ends: 31 December is day 0 of the year after.
+// which the walk of whole years ends: 31 December is day 0 of the year after.
 TEST(EngineDateArith, AddDaysScratchEntryFollowsTheEndOfTheWalk) {
   struct Row {
     TDateRec d;

@@ -104,7 +104,7 @@ TEST(EnginePillars, GetHourZhiEveryHour) {
 }
 
 // Every base stem against every branch, both rules, against the table of
-// Algorithms step 6.
+// the stems of the 子 hour and of the 寅, 子 and 丑 months.
 TEST(EnginePillars, GetZhuGanEveryStemAgainstEveryBranch) {
   struct Row {
     uint8_t ziHour, yinMonth, ziMonth, chouMonth;
