@@ -140,8 +140,7 @@ TEST_F(MainWindowActivation, ShowsTodaysMonthWithTodaySelectedAtEight) {
     EXPECT_EQ(F().lblDispTime->Caption(), "08:00");
     EXPECT_EQ(F().CellW, 68);
     EXPECT_EQ(F().CellH, 26);
-    about_.reset();
-    form_.reset();
+    CloseWindow();
   }
 }
 

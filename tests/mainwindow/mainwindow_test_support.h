@@ -81,10 +81,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    about_.reset();
-    form_.reset();
-    ZelForm = nullptr;
-    AboutBox = nullptr;
+    CloseWindow();
     SetClockForTesting({});
     std::filesystem::current_path(home_);
     std::filesystem::remove_all(folder_);
@@ -107,6 +104,15 @@ class MainWindowTest : public ::testing::Test {
     AboutBox = about_.get();
     form_->Show();
     td::ProcessEvents();
+  }
+
+  // Frees the window and the about box, so that a table of cases can start
+  // each case afresh.
+  void CloseWindow() {
+    about_.reset();
+    form_.reset();
+    ZelForm = nullptr;
+    AboutBox = nullptr;
   }
 
   TZelForm& F() { return *form_; }

@@ -251,8 +251,7 @@ TEST_F(MainWindowMonthFill, DamagedRecordsAreFilledSafely) {
         EXPECT_EQ(n.Text.rfind(std::to_string(n.Day), 0), 0u) << n.Text;
         EXPECT_LE(n.Text.size(), 8u) << n.Text;
       }
-    about_.reset();
-    form_.reset();
+    CloseWindow();
   }
 }
 

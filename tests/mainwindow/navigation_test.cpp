@@ -39,8 +39,7 @@ TEST_F(MainWindowNavigation, PressesAtCellEdges) {
     const NCell pressed = Cell(c.row, c.col);
     td::MouseDown(F().ImgZel, c.x, c.y);
     ExpectSelected(pressed.Year, pressed.Month, pressed.Day);
-    about_.reset();
-    form_.reset();
+    CloseWindow();
   }
 }
 
@@ -76,8 +75,7 @@ TEST_F(MainWindowNavigation, PressesOnGreyCellsGoToTheirDay) {
     Start(At(c.today.Year, c.today.Month, c.today.Day));
     PressDate(c.pressed.Year, c.pressed.Month, c.pressed.Day);
     ExpectSelected(c.selected.Year, c.selected.Month, c.selected.Day);
-    about_.reset();
-    form_.reset();
+    CloseWindow();
   }
 }
 
@@ -127,8 +125,7 @@ TEST_F(MainWindowNavigation, SteppingHoldsTheDayToTheMonthsLength) {
     td::KeyPress(spin, c.key);
     td::ProcessEvents();
     ExpectSelected(c.selected.Year, c.selected.Month, c.selected.Day);
-    about_.reset();
-    form_.reset();
+    CloseWindow();
   }
 }
 
@@ -231,8 +228,7 @@ TEST_F(MainWindowNavigation, AMonthOrYearOutOfRangeShowsTheConversionError) {
     td::ProcessEvents();
     EXPECT_EQ(Selected().Year, std::stoi(F().spYear->Text()));
     EXPECT_EQ(Selected().Month, std::stoi(F().SpMonth->Text()));
-    about_.reset();
-    form_.reset();
+    CloseWindow();
   }
 }
 

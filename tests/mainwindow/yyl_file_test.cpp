@@ -118,8 +118,7 @@ TEST_F(MainWindowYylFile, AMarkedRecordShowsLikeNoRecord) {
   WriteYyl({marked});
   Start(At(2023, 4, 5));
   const auto withMark = GridTexts();
-  about_.reset();
-  form_.reset();
+  CloseWindow();
   WriteYyl({});
   Start(At(2023, 4, 5));
   EXPECT_EQ(GridTexts(), withMark);
@@ -131,8 +130,7 @@ TEST_F(MainWindowYylFile, TheUnreadFieldsChangeNothingShown) {
   Start(At(2023, 1, 22));
   const auto plain = GridTexts();
   const AnsiString line = F().lblNL->Caption();
-  about_.reset();
-  form_.reset();
+  CloseWindow();
   YylFixture a = Record2022(), b = Record2023();
   a.Unread4 = b.Unread4 = -1;
   a.Unread8 = b.Unread8 = 123456789;
