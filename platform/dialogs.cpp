@@ -73,9 +73,19 @@ void ShowException(const AnsiString& Msg) {
   platform_internal::RunMessageBox(&box, mrOk, true);
 }
 
-void Beep() { QApplication::beep(); }
+void Beep() {
+  if (platform_internal::Hooks().Beep) {
+    platform_internal::Hooks().Beep();
+    return;
+  }
+  QApplication::beep();
+}
 
 void OpenUrl(const AnsiString& Url) {
+  if (platform_internal::Hooks().OpenUrl) {
+    platform_internal::Hooks().OpenUrl(Url);
+    return;
+  }
   // A failure (no browser, no desktop) passes silently.
   QDesktopServices::openUrl(QUrl(platform_internal::ToQString(Url)));
 }

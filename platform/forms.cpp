@@ -123,6 +123,21 @@ void TForm::SetCaption(const AnsiString& Caption) { Widget()->setWindowTitle(pla
 AnsiString TForm::Caption() const { return platform_internal::FromQString(Widget()->windowTitle()); }
 
 void TForm::SetClientSize(int32_t Width, int32_t Height) { Widget()->setFixedSize(Width, Height); }
+void TForm::SetOuterSize(int32_t Width, int32_t Height) {
+  const int32_t w = std::max(0, Width - 2 * kFrameBorder);
+  const int32_t h = std::max(0, Height - 2 * kFrameBorder - kFrameCaption);
+  QWidget* widget = Widget();
+  if (impl_->border == TFormBorderStyle::bsSizeable) {
+    widget->setMinimumSize(0, 0);
+    widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    widget->resize(w, h);
+  } else {
+    widget->setFixedSize(w, h);
+  }
+}
+int32_t TForm::OuterWidth() const { return Widget()->width() + 2 * kFrameBorder; }
+int32_t TForm::OuterHeight() const { return Widget()->height() + 2 * kFrameBorder + kFrameCaption; }
+
 int32_t TForm::ClientWidth() const { return Widget()->width(); }
 int32_t TForm::ClientHeight() const { return Widget()->height(); }
 

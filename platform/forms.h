@@ -29,6 +29,15 @@ class TForm : public TWinControl {
   int32_t ClientHeight() const;
   void SetBorderStyle(TFormBorderStyle Style);
   void SetPosition(TPosition Position);
+  // The size of the whole window, frame included. The layer draws every
+  // frame alike (borders of kFrameBorder pixels, a title bar of
+  // kFrameCaption pixels), so the client area is the outer size less them.
+  // A sizeable form may then be resized by the user; a dialog frame stays fixed.
+  static constexpr int32_t kFrameBorder = 4;
+  static constexpr int32_t kFrameCaption = 19;
+  void SetOuterSize(int32_t Width, int32_t Height);
+  int32_t OuterWidth() const;
+  int32_t OuterHeight() const;
   void SetPlace(int32_t Left, int32_t Top);  // outer top-left corner on the screen, for poDesigned
   void SetIcon(const char* ResourcePath);    // a Qt resource path such as ":/mainwindow/icon.png"
 

@@ -28,6 +28,9 @@ struct DriverState {
   int32_t dialogCount = 0;
   AnsiString lastExceptionText;
   int32_t exceptionCount = 0;
+  int32_t beepCount = 0;
+  int32_t openUrlCount = 0;
+  AnsiString lastOpenedUrl;
 };
 
 DriverState& State() {
@@ -91,6 +94,11 @@ void EnsureApplication() {
     hooks.ModalShown = OnModalShown;
     hooks.DialogText = OnDialogText;
     hooks.KeepQtApplicationAtExit = true;
+    hooks.Beep = [] { ++State().beepCount; };
+    hooks.OpenUrl = [](const AnsiString& Url) {
+      ++State().openUrlCount;
+      State().lastOpenedUrl = Url;
+    };
   }
 }
 
@@ -197,6 +205,10 @@ void SetLocaleForTesting(const char* Name) {
   else
     QLocale::setDefault(QLocale(QString::fromLatin1(Name)));
 }
+
+int32_t BeepCount() { return State().beepCount; }
+int32_t OpenUrlCount() { return State().openUrlCount; }
+AnsiString LastOpenedUrl() { return State().lastOpenedUrl; }
 
 void CloseActiveModal(int32_t ModalResult) { platform_internal::EndInnermostModal(ModalResult); }
 

@@ -36,6 +36,12 @@ AnsiString LastExceptionText();  // the exception box's last message
 int32_t ExceptionCount();        // exception boxes shown so far
 void CloseActiveModal(int32_t ModalResult = mrCancel);
 
+// Beep and OpenUrl under the driver: counted and recorded, never sounded or
+// opened.
+int32_t BeepCount();
+int32_t OpenUrlCount();
+AnsiString LastOpenedUrl();
+
 // Sets the locale that TimeToStr follows, such as "en_US" or "zh_CN"; an
 // empty name returns to the user's own locale.
 void SetLocaleForTesting(const char* Name);
