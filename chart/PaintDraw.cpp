@@ -1,0 +1,70 @@
+// Painting of one chart column on the painter's canvas.
+#include "Paint.h"
+
+namespace {
+
+constexpr TColor kTitleColor = clNavy;
+constexpr TColor kTitleTextColor = clWhite;
+constexpr int32_t kTitleFontSize = 10;
+constexpr int32_t kColumnWidth = 92;
+constexpr int32_t kTitleHeight = 25;
+constexpr int32_t kTitleTextX = 32;  // from the column's left edge
+constexpr int32_t kTitleTextY = 5;
+// The boxes' edges count from two pixels above the title bar's top, so that
+// the ground starts one pixel below the bar.
+constexpr int32_t kOriginDY = -2;
+constexpr TColor kOutlineColor = clBlack;
+constexpr int32_t kTextInset = 2;  // a box's text from its top-left corner
+
+constexpr uint8_t kHatched = 3;
+
+}  // namespace
+
+void PaintZhu::DrawZhu(int32_t X, int32_t Y, const AnsiString& Title, const TZhuInfo& Z, bool IsDayPillar) {
+  FillBoxes(Z, IsDayPillar);
+
+  // The title bar takes the canvas's pen as the caller left it.
+  Canvas.Brush.Style = TBrushStyle::bsSolid;
+  Canvas.Brush.Color = kTitleColor;
+  Canvas.Font.Color = kTitleTextColor;
+  Canvas.Font.Size = kTitleFontSize;
+  Canvas.Rectangle(X, Y, X + kColumnWidth, Y + kTitleHeight);
+  Canvas.TextOut(X + kTitleTextX, Y + kTitleTextY, Title);
+
+  OrgX = X;
+  OrgY = Y + kOriginDY;
+
+  DrawBox(BackBox);
+  DrawBox(NaYinBox);
+  DrawBox(GanBox);
+  DrawBox(ZhiBox);
+  if (ShowKongWang) DrawBox(KongWangBox);
+  DrawBox(ShiShenBox);
+  DrawBox(ChangShengBox);
+
+  // Every hidden stem hangs by a line from the middle of the branch's bottom edge.
+  const int32_t fromX = (ZhiBox.Left + ZhiBox.Right) / 2 + OrgX;
+  const int32_t fromY = ZhiBox.Bottom + OrgY;
+  for (int i = 0; i < 3; ++i) {
+    if (!ShowCG[i]) continue;
+    DrawBox(CangGanBox[i]);
+    DrawBox(CGShiShenBox[i]);
+    DrawBox(CGChangShengBox[i]);
+    Canvas.MoveTo(fromX, fromY);
+    Canvas.LineTo((CangGanBox[i].Left + CangGanBox[i].Right) / 2 + OrgX, CangGanBox[i].Top + OrgY);
+  }
+}
+
+void PaintZhu::DrawBox(const TZhuBox& B) {
+  Canvas.Brush.Style = B.BrushStyle == kHatched ? TBrushStyle::bsVertical : TBrushStyle::bsSolid;
+  Canvas.Brush.Color = B.BrushColor;
+  Canvas.Pen.Color = kOutlineColor;
+  const int32_t left = OrgX + B.Left, top = OrgY + B.Top;
+  if (B.IsRect)
+    Canvas.Rectangle(left, top, OrgX + B.Right, OrgY + B.Bottom);
+  else
+    Canvas.Ellipse(left, top, OrgX + B.Right, OrgY + B.Bottom);
+  Canvas.Font.Color = B.FontColor;
+  Canvas.Font.Size = B.FontSize;
+  if (!B.Text.empty()) Canvas.TextOut(left + kTextInset, top + kTextInset, B.Text);
+}
