@@ -1,0 +1,1 @@
+#include "chart_test_support.h"
