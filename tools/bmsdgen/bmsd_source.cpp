@@ -161,12 +161,13 @@ std::string ToGb2312(const std::string& utf8, int line) {
   const int err = errno;
   iconv_close(cd);
   if (rc == static_cast<std::size_t>(-1)) {
-    if (err != EILSEQ && err != EINVAL) throw std::runtime_error("iconv failed");
+    // The text is well-formed UTF-8 by now: iconv stops at a character that
+    // GB2312 lacks.
+    if (err != EILSEQ) throw std::runtime_error("iconv failed");
     char32_t cp = 0;
     const std::size_t at = static_cast<std::size_t>(in - utf8.data());
-    DecodeUtf8(utf8, at, cp);
-    throw SourceError(line, "character " + utf8.substr(at, DecodeUtf8(utf8, at, cp)) + " (" + CodePoint(cp) +
-                                ") is not in GB2312");
+    const std::size_t n = DecodeUtf8(utf8, at, cp);
+    throw SourceError(line, "character " + utf8.substr(at, n) + " (" + CodePoint(cp) + ") is not in GB2312");
   }
   // iconv answers a character that GB2312 lacks with an error, never with a
   // substitute; rc counts irreversible conversions and must be 0.
