@@ -336,6 +336,23 @@ TEST_F(ChartColumnModel, NayinThirtyPaintsAnEmptyBox) {
     for (int x = 56; x < 97; ++x) ASSERT_EQ(s.P(x, y), kWhite) << x << "," << y;
 }
 
+TEST_F(ChartColumnModel, NamesLongerThanABoxAreCutToSixBytes) {
+  PaintZhu p = Make(1, 1);
+  p.NaYinName[p.Zhu[0].NaYin] = "ABCDEFG";
+  p.GanName[p.Zhu[0].GanInfo.Gan] = "\xBC\xD7\xD2\xD2\xB1\xFB\xB6";  // 甲乙丙 and a stray lead byte
+  p.FillBoxes(p.Zhu[0], false);
+  EXPECT_EQ(p.NaYinBox.Text, "ABCDEF");
+  EXPECT_EQ(p.GanBox.Text, "甲乙丙");
+  EXPECT_EQ(p.CangGanBox[0].Text, "甲乙丙");  // the first hidden stem of 丑 is 己 too
+}
+
+TEST_F(ChartColumnModel, ConstructorDrawsNothing) {
+  TestSurface s(40, 30, clFuchsia);
+  PaintZhu p(1, kBirth, kBirth, 1, 1, s.Canvas());
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(s.P(x, y), clFuchsia) << x << "," << y;
+}
+
 TEST_F(ChartColumnModel, ElementsOutsideTheTableGiveBlack) {
   PaintZhu p = Make(1, 1);
   TZhuInfo z = p.Zhu[2];
