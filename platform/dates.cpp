@@ -72,6 +72,13 @@ TDateTime EncodeTime(int32_t Hour, int32_t Min, int32_t Sec, int32_t MSec) {
   return static_cast<TDateTime>(((Hour * 60 + Min) * 60 + Sec) * 1000 + MSec) / kMSecsPerDay;
 }
 
+TDateTime EncodeDateTime(int32_t Year, int32_t Month, int32_t Day, int32_t Hour, int32_t Min, int32_t Sec,
+                         int32_t MSec) {
+  const TDateTime date = EncodeDate(Year, Month, Day);
+  const TDateTime time = EncodeTime(Hour, Min, Sec, MSec);
+  return date < 0 ? date - time : date + time;
+}
+
 void DecodeDate(TDateTime Value, uint16_t& Year, uint16_t& Month, uint16_t& Day) {
   int64_t days = 0, ms = 0;
   Split(Value, days, ms);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,7 +78,7 @@ inline BmsdFixture NamedRecord(const std::string& Key, int32_t Career = 0, int32
 }
 
 inline TDateTime At(int32_t Year, int32_t Month, int32_t Day, int32_t Hour, int32_t Minute, int32_t Second = 0) {
-  return EncodeDate(Year, Month, Day) + EncodeTime(Hour, Minute, Second, 0);
+  return EncodeDateTime(Year, Month, Day, Hour, Minute, Second, 0);
 }
 
 // Each test runs in a folder of its own, where it writes the bmsd.dat it
