@@ -1,6 +1,7 @@
 // The program's entry: the application object, the forms in their order, the
 // message loop until the main window closes.
 #include "application.h"
+#include "SZTSFrm.h"
 #include "frmAbout.h"
 #include "frmZel.h"
 
@@ -8,7 +9,7 @@ int main() {
   Application->Initialize();
   Application->CreateForm(ZelForm);  // the first form is the main window
   Application->CreateForm(AboutBox);
-  // The chart browser, FormSZTS, is created here once it exists.
+  Application->CreateForm(FormSZTS);
   Application->Run();
   return 0;
 }

@@ -2,6 +2,7 @@
 // 0..1440 (1440 is 24:00), and the hand-off to the chart browser.
 #include <cstdio>
 
+#include "SZTSFrm.h"
 #include "frmZel.h"
 
 void TZelForm::TrackBar1Change(TObject*) {
@@ -17,6 +18,13 @@ void TZelForm::TrackBar1Change(TObject*) {
   ShowNongLi();
 }
 
-// "四柱透视" hands the selected moment to the chart browser, which comes
-// with the browser itself; until then the button does nothing.
-void TZelForm::BitBtn1Click(TObject*) {}
+// "四柱透视" hands the selected moment to the chart browser and shows it. At
+// 24:00 the time of day cannot be converted: the conversion error ends the
+// handler before anything is handed over, and no browser shows.
+void TZelForm::BitBtn1Click(TObject*) {
+  SelDateTime = EncodeDateTime(SelDate.Year, SelDate.Month, SelDate.Day, SelDate.Hour, SelDate.Minute, 1, 0);
+  FormSZTS->BirthCentury = SelDate.Year / 100;
+  FormSZTS->BirthTime = SelDateTime;
+  FormSZTS->HasBirthTime = true;
+  FormSZTS->ShowModal();
+}

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "SZTSFrm.h"
 #include "application.h"
 #include "dates.h"
 #include "frmAbout.h"
@@ -94,21 +95,25 @@ class MainWindowTest : public ::testing::Test {
   }
   void WriteExampleYyl() { WriteYyl({Record2022(), Record2023(), Record2024()}); }
 
-  // Creates the window and the about box, as the program's entry does, and
+  // Creates the window, the about box and the chart browser, as the program's entry does, and
   // lets the main window's activation run with today at Today.
   void Start(TDateTime Today) {
     SetClockForTesting([Today] { return Today; });
     form_ = std::make_unique<TZelForm>();
     about_ = std::make_unique<TAboutBox>();
+    szts_ = std::make_unique<TFormSZTS>();
     ZelForm = form_.get();
     AboutBox = about_.get();
+    FormSZTS = szts_.get();
     form_->Show();
     td::ProcessEvents();
   }
 
-  // Frees the window and the about box, so that a table of cases can start
-  // each case afresh.
+  // Frees the window, the about box and the chart browser, so that a table
+  // of cases can start each case afresh.
   void CloseWindow() {
+    szts_.reset();
+    FormSZTS = nullptr;
     about_.reset();
     form_.reset();
     ZelForm = nullptr;
@@ -164,6 +169,7 @@ class MainWindowTest : public ::testing::Test {
 
   std::unique_ptr<TZelForm> form_;
   std::unique_ptr<TAboutBox> about_;
+  std::unique_ptr<TFormSZTS> szts_;
   std::filesystem::path folder_;
   std::filesystem::path home_;
 };
