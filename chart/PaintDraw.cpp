@@ -10,8 +10,8 @@ constexpr int32_t kColumnWidth = 92;
 constexpr int32_t kTitleHeight = 25;
 constexpr int32_t kTitleTextX = 32;  // from the column's left edge
 constexpr int32_t kTitleTextY = 5;
-// The boxes' edges count from two pixels above the title bar's top, so that
-// the ground starts one pixel below the bar.
+// The boxes' edges count from two pixels above the title bar's top, which
+// leaves one free row between the bar and the ground.
 constexpr int32_t kOriginDY = -2;
 constexpr TColor kOutlineColor = clBlack;
 constexpr int32_t kTextInset = 2;  // a box's text from its top-left corner
