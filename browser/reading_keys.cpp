@@ -82,8 +82,8 @@ void Decode(const RecordBytes& B, TBmsdRec& R) {
 // A number held to 1..Count by wrapping around, as a stem or branch number
 // taken modulo its cycle.
 int32_t Wrap(int32_t N, int32_t Count) {
-  const int32_t r = (N - 1) % Count;
-  return (r < 0 ? r + Count : r) + 1;
+  const int64_t r = (static_cast<int64_t>(N) - 1) % Count;  // 64 bits: N may be INT32_MIN
+  return static_cast<int32_t>(r < 0 ? r + Count : r) + 1;
 }
 
 }  // namespace

@@ -202,3 +202,23 @@ TEST_F(BrowserWindow, ExplanationParagraphsStandOneUnderTheOther) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrowserWindow, ResizingLeavesTheChartAndTheScrollBoxReachesItsRightPart) {
+  Show(At(1971, 3, 5, 8, 0, 1), 19, [&] {
+    const std::vector<TColor> before = ChartPixels();
+    F().SetOuterSize(700, 400);
+    td::ProcessEvents();
+    EXPECT_EQ(F().Img->Width(), 630);
+    EXPECT_EQ(F().Img->Height(), 243);
+    EXPECT_EQ(F().ScrWin->Height(), 265);
+    EXPECT_EQ(ChartPixels(), before);
+    F().SetOuterSize(531, 325);
+    td::ProcessEvents();
+    EXPECT_LT(F().ScrWin->Width(), 630);
+    EXPECT_GE(F().ScrWin->RangeWidth(), 630);
+  });
+}
+
+}  // namespace
