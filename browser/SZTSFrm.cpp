@@ -2,6 +2,7 @@
 // panel's handlers and the link strip.
 #include "SZTSFrm.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Paint.h"
@@ -75,6 +76,16 @@ constexpr const char* kFengShuiText = "    风水，指阳宅与阴宅的选址�
 constexpr const char* kNameText =
     "    名，亦称“名相”，指使自己姓名的五行与数理同本人的命局相协调。"
     "有些预测者否认姓名的作用，笔者不敢苟同。";
+
+// The year of the birth moment: the last two digits of the handed date and
+// the handed century. The century is outside input: the year is formed in 64
+// bits and held to the years whose solar terms the engine knows, so that no
+// later year arithmetic (birth year + 100) overflows.
+int32_t BirthYear(uint16_t DecodedYear, int32_t Century) {
+  constexpr int64_t kFirstYear = -2084, kLastYear = 6082;
+  const int64_t year = DecodedYear % 100 + int64_t{100} * Century;
+  return static_cast<int32_t>(std::clamp(year, kFirstYear, kLastYear));
+}
 
 }  // namespace
 
@@ -295,7 +306,7 @@ void TFormSZTS::FormActivate(TObject*) {
   uint16_t year = 0, month = 0, day = 0, hour = 0, minute = 0, sec = 0, msec = 0;
   DecodeDate(BirthTime, year, month, day);
   DecodeTime(BirthTime, hour, minute, sec, msec);
-  const int32_t fullYear = year % 100 + 100 * BirthCentury;
+  const int32_t fullYear = BirthYear(year, BirthCentury);
   Birth = TDateRec{fullYear, month, day, hour, minute};
   SetCaption("四柱命盘[出生时间(公元):" + std::to_string(fullYear) + "年" + std::to_string(month) + "月" +
              std::to_string(day) + "日" + std::to_string(hour) + "点" + std::to_string(minute) + "分]");

@@ -43,6 +43,12 @@ void TFormSZTS::PaintMingPan() {
   surface.Rectangle(1, 1, w - 1, h - 1);
 
   auto painter = std::make_unique<PaintZhu>(static_cast<uint8_t>(Sex), Birth, CurDate, WSBasis, KWBasis, surface);
+  // Painter refers to the painter only while it lives, also when an
+  // exception ends the painting early.
+  struct PainterScope {
+    PaintZhu*& field;
+    ~PainterScope() { field = nullptr; }
+  } scope{Painter};
   Painter = painter.get();
   for (const Column& c : kColumns) Painter->DrawZhu(c.Left, kColumnTop, c.Title, Painter->Zhu[c.Slot], c.IsDayPillar);
   cmbShuXiang->SetItemIndex(Body->GetShuXiang(Birth));
@@ -53,8 +59,8 @@ void TFormSZTS::PaintMingPan() {
   surface.Font.Color = kLegendText;
   surface.Font.Size = 10;
   surface.TextOut(3, h - 22, kLegend);
-  Painter = nullptr;
   painter.reset();
+  Painter = nullptr;
 
   for (TSpinEdit* s : {SpeStart, SpeEnd, SpeCur}) s->SetRange(Birth.Year, Birth.Year + 100);
   SpeStart->SetValue(Birth.Year);

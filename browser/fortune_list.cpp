@@ -46,9 +46,9 @@ void TFormSZTS::Button1Click(TObject*) {
       Beep();
       SpeEnd->SetValue(SpeStart->Value());
     }
-    const int32_t last = SpeEnd->Value();
-    for (int32_t y = SpeStart->Value(); y <= last; ++y) {
-      const TDateRec p = Probe(y, 3);
+    const int64_t last = SpeEnd->Value();  // 64 bits: the loop ends even at the largest value
+    for (int64_t y = SpeStart->Value(); y <= last; ++y) {
+      const TDateRec p = Probe(static_cast<int32_t>(y), 3);
       const int32_t ys = Body->GetYearGan(p) + 1;
       const int32_t yb = Body->GetYearZhi(p) + 1;
       memo1->Items.Add(std::to_string(y) + ":" + QiYiKey(ds, ys) + "/" + BaMenKey(db, yb));

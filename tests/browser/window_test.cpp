@@ -222,3 +222,19 @@ TEST_F(BrowserWindow, ResizingLeavesTheChartAndTheScrollBoxReachesItsRightPart) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrowserWindow, ACenturyFarOutIsHeldToTheEnginesYears) {
+  struct {
+    int32_t century, year;
+  } const cases[] = {{INT32_MAX, 6082}, {61, 6082}, {60, 6071}, {-20, -1929}, {INT32_MIN, -2084}};
+  for (const auto& c : cases) {
+    Show(At(2071, 3, 5, 8, 0, 1), c.century, [&] {
+      EXPECT_EQ(F().Birth.Year, c.year) << c.century;
+      EXPECT_EQ(F().SpeCur->MaxValue(), c.year + 100);
+    });
+  }
+}
+
+}  // namespace
