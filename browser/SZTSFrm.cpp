@@ -92,6 +92,7 @@ int32_t BirthYear(uint16_t DecodedYear, int32_t Century) {
 TFormSZTS::TFormSZTS() {
   SetCaption(kCaption);
   SetBorderStyle(TFormBorderStyle::bsSizeable);
+  SetMinimizeBox(false);  // the system menu and the close box only
   SetOuterSize(531, 325);
   SetPosition(TPosition::poMainFormCenter);
   SetColor(clBtnFace);

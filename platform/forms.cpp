@@ -21,6 +21,7 @@ struct TForm::Impl {
   TForm* self = nullptr;
   TFormBorderStyle border = TFormBorderStyle::bsSizeable;
   TPosition position = TPosition::poDesigned;
+  bool minimizeBox = true;
   bool placeSet = false;
   int placeLeft = 0, placeTop = 0;
   bool placed = false;  // the first showing has put it in its place
@@ -35,7 +36,10 @@ struct TForm::Impl {
     if (border == TFormBorderStyle::bsDialog)
       f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     else
-      f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+      f |= minimizeBox ? Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                             Qt::WindowCloseButtonHint
+                       : Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowCloseButtonHint;
     const bool wasVisible = w->isVisible();
     w->setWindowFlags(f);
     if (wasVisible) w->show();
@@ -145,6 +149,12 @@ void TForm::SetBorderStyle(TFormBorderStyle Style) {
   impl_->border = Style;
   impl_->ApplyFlags(Widget());
 }
+
+void TForm::SetMinimizeBox(bool MinimizeBox) {
+  impl_->minimizeBox = MinimizeBox;
+  impl_->ApplyFlags(Widget());
+}
+bool TForm::MinimizeBox() const { return impl_->minimizeBox; }
 
 void TForm::SetPosition(TPosition Position) { impl_->position = Position; }
 

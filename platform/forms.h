@@ -28,6 +28,9 @@ class TForm : public TWinControl {
   int32_t ClientWidth() const;
   int32_t ClientHeight() const;
   void SetBorderStyle(TFormBorderStyle Style);
+  // A sizeable form's title bar has a minimise box unless this turns it off.
+  void SetMinimizeBox(bool MinimizeBox);
+  bool MinimizeBox() const;
   void SetPosition(TPosition Position);
   // The size of the whole window, frame included. The layer draws every
   // frame alike (borders of kFrameBorder pixels, a title bar of

@@ -32,6 +32,22 @@ TEST(platformBrowserSupport, OuterSizeLeavesTheFrameOutOfTheClientArea) {
   }
 }
 
+TEST(platformBrowserSupport, SizeableFormWithoutAMinimizeBoxStaysSizeable) {
+  td::EnsureApplication();
+  TForm form;
+  EXPECT_TRUE(form.MinimizeBox());
+  form.SetMinimizeBox(false);
+  form.SetOuterSize(531, 325);
+  form.Show();
+  td::ProcessEvents();
+  EXPECT_FALSE(form.MinimizeBox());
+  EXPECT_TRUE(form.Widget() != nullptr);
+  form.SetOuterSize(600, 400);
+  EXPECT_EQ(form.ClientWidth(), 592);
+  EXPECT_EQ(form.ClientHeight(), 373);
+  form.Hide();
+}
+
 TEST(platformBrowserSupport, DriverRecordsBeepsAndOpenedAddresses) {
   td::EnsureApplication();
   const int32_t beeps = td::BeepCount();
