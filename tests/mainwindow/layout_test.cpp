@@ -215,7 +215,7 @@ TEST_F(MainWindowButtons, EnterPressesTheAboutBoxsOk) {
   EXPECT_EQ(about_->Label1->Font().Height, 19);
 }
 
-TEST_F(MainWindowButtons, FourPillarsButtonChangesNothingYet) {
+TEST_F(MainWindowButtons, FourPillarsAndBackLeaveTheWindowAsItWas) {
   WriteExampleYyl();
   Start(At(2023, 4, 5));
   const State before = Snapshot();
