@@ -1,6 +1,6 @@
 // MyBody: the analysed pillars of one person, computed once by the constructor.
-#include "InheriBody.h"
-#include "tables.h"
+#include "analysis/InheriBody.h"
+#include "analysis/tables.h"
 
 using namespace analysis_tables;
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "body.h"
+#include "engine/body.h"
 
 // An element code: 0 金, 1 水, 2 木, 3 火, 4 土.
 using TWuXing = uint8_t;

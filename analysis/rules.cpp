@@ -1,7 +1,7 @@
 // The rules of the analysis: pure functions of stem and branch codes and, for
 // the ten god and the two set-wide rules, of the object's own pillars.
-#include "InheriBody.h"
-#include "tables.h"
+#include "analysis/InheriBody.h"
+#include "analysis/tables.h"
 
 using namespace analysis_tables;
 

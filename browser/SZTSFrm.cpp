@@ -1,12 +1,12 @@
 // The chart browser window: its layout, activation and deactivation, the side
 // panel's handlers and the link strip.
-#include "SZTSFrm.h"
+#include "browser/SZTSFrm.h"
 
 #include <algorithm>
 #include <string>
 
-#include "Paint.h"
-#include "dialogs.h"
+#include "chart/Paint.h"
+#include "platform/dialogs.h"
 
 TFormSZTS* FormSZTS = nullptr;
 

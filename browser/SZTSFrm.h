@@ -3,21 +3,21 @@
 #include <cstdint>
 #include <memory>
 
-#include "body.h"
-#include "button.h"
-#include "combo_box.h"
-#include "dates.h"
-#include "forms.h"
-#include "image.h"
-#include "label.h"
-#include "list_box.h"
-#include "memo.h"
-#include "page_control.h"
-#include "panel.h"
-#include "radio_button.h"
-#include "radio_group.h"
-#include "scroll_box.h"
-#include "spin_edit.h"
+#include "engine/body.h"
+#include "platform/button.h"
+#include "platform/combo_box.h"
+#include "platform/dates.h"
+#include "platform/forms.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/memo.h"
+#include "platform/page_control.h"
+#include "platform/panel.h"
+#include "platform/radio_button.h"
+#include "platform/radio_group.h"
+#include "platform/scroll_box.h"
+#include "platform/spin_edit.h"
 
 class PaintZhu;
 

@@ -2,8 +2,8 @@
 // columns, the legend; then the fortune tab's years and the short reading.
 #include <memory>
 
-#include "Paint.h"
-#include "SZTSFrm.h"
+#include "chart/Paint.h"
+#include "browser/SZTSFrm.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // range, or for one year and its twelve months, and the reading of a line.
 #include <string>
 
-#include "SZTSFrm.h"
-#include "dialogs.h"
-#include "record_file.h"
+#include "browser/SZTSFrm.h"
+#include "platform/dialogs.h"
+#include "platform/record_file.h"
 
 namespace {
 

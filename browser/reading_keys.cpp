@@ -2,8 +2,8 @@
 #include <array>
 #include <cstring>
 
-#include "SZTSFrm.h"
-#include "record_file.h"
+#include "browser/SZTSFrm.h"
+#include "platform/record_file.h"
 
 namespace {
 

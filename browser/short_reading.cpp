@@ -1,7 +1,7 @@
 // The short reading of the tab "简析": the two keys of the birth chart and,
 // when bmsd.dat is there, the texts of their two records.
-#include "SZTSFrm.h"
-#include "record_file.h"
+#include "browser/SZTSFrm.h"
+#include "platform/record_file.h"
 
 void TFormSZTS::ShowJianXi(TDateRec D) {
   TBaZi p{};

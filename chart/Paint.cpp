@@ -1,6 +1,6 @@
 // The chart column model: the colour tables, the boxes of a column and their
 // loading from one analysed pillar.
-#include "Paint.h"
+#include "chart/Paint.h"
 
 #include <cstddef>
 

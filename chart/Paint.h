@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "InheriBody.h"
-#include "canvas.h"
+#include "analysis/InheriBody.h"
+#include "platform/canvas.h"
 
 // One box of a chart column: a rectangle or an ellipse with a fill and a
 // short text. The edges are relative to the column origin (OrgX, OrgY).

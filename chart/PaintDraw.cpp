@@ -1,5 +1,5 @@
 // Painting of one chart column on the painter's canvas.
-#include "Paint.h"
+#include "chart/Paint.h"
 
 namespace {
 

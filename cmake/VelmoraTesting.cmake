@@ -13,7 +13,7 @@ endfunction()
 function(velmora_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE base ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   velmora_add_sanitizer_defaults(${name})
   # One variable only: gtest_discover_tests splits a list of them apart.
   gtest_discover_tests(${name}
@@ -27,7 +27,7 @@ endfunction()
 function(velmora_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE base ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   velmora_add_sanitizer_defaults(${name})
   add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0.001
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/data)

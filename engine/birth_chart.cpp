@@ -1,7 +1,7 @@
 // The further pillars of a birth chart: life palace, conception pillar and the
 // major and minor luck.
-#include "body.h"
-#include "civil_days.h"
+#include "engine/body.h"
+#include "base/civil_days.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "body.h"
+#include "engine/body.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ansistring.h"
+#include "base/ansistring.h"
 
 // A moment of the proleptic Gregorian calendar, for every signed 32-bit year.
 // Hour may be 24 (the main window's slider end) or any other value; the

@@ -3,8 +3,8 @@
 // civil_days.h; the tests hold them against the walks over 1800..3000.
 #include <algorithm>
 
-#include "body.h"
-#include "civil_days.h"
+#include "engine/body.h"
+#include "base/civil_days.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The four sexagenary pillars of a moment.
-#include "body.h"
-#include "civil_days.h"
+#include "engine/body.h"
+#include "base/civil_days.h"
 
 namespace {
 

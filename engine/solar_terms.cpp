@@ -2,8 +2,8 @@
 // 365.24276 days; no astronomy.
 #include <string>
 
-#include "body.h"
-#include "civil_days.h"
+#include "engine/body.h"
+#include "base/civil_days.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The program's entry: the application object, the forms in their order, the
 // message loop until the main window closes.
-#include "application.h"
-#include "SZTSFrm.h"
-#include "frmAbout.h"
-#include "frmZel.h"
+#include "platform/application.h"
+#include "browser/SZTSFrm.h"
+#include "mainwindow/frmAbout.h"
+#include "mainwindow/frmZel.h"
 
 int main() {
   Application->Initialize();

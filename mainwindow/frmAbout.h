@@ -1,10 +1,10 @@
 #pragma once
 
-#include "button.h"
-#include "forms.h"
-#include "image.h"
-#include "label.h"
-#include "panel.h"
+#include "platform/button.h"
+#include "platform/forms.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/panel.h"
 
 // The about box: the product's name and two lines over a picture, and "OK".
 class TAboutBox : public TForm {

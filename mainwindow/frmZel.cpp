@@ -1,7 +1,7 @@
 // The main calendar window: its controls, the clock, "关于" and "退出".
-#include "frmZel.h"
+#include "mainwindow/frmZel.h"
 
-#include "frmAbout.h"
+#include "mainwindow/frmAbout.h"
 
 TDateRec SelDate{};
 TBaZi SelBaZi{};

@@ -3,19 +3,19 @@
 #include <cstdint>
 #include <memory>
 
-#include "body.h"
-#include "button.h"
-#include "dates.h"
-#include "edit.h"
-#include "forms.h"
-#include "header.h"
-#include "image.h"
-#include "label.h"
-#include "panel.h"
-#include "spin_edit.h"
-#include "static_text.h"
-#include "timer.h"
-#include "track_bar.h"
+#include "engine/body.h"
+#include "platform/button.h"
+#include "platform/dates.h"
+#include "platform/edit.h"
+#include "platform/forms.h"
+#include "platform/header.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/spin_edit.h"
+#include "platform/static_text.h"
+#include "platform/timer.h"
+#include "platform/track_bar.h"
 
 // One cell of the month grid. The rectangle is set once by InitCells; the
 // rest by every month fill.

@@ -1,5 +1,5 @@
 // The month grid: the cells' rectangles, laid out once, and their painting.
-#include "frmZel.h"
+#include "mainwindow/frmZel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "frmZel.h"
+#include "mainwindow/frmZel.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The lunar date of a grid cell, its wording, and the lunar line above the grid.
 #include <string>
 
-#include "dialogs.h"
-#include "frmZel.h"
+#include "platform/dialogs.h"
+#include "mainwindow/frmZel.h"
 
 namespace {
 

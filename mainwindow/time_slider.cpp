@@ -2,8 +2,8 @@
 // 0..1440 (1440 is 24:00), and the hand-off to the chart browser.
 #include <cstdio>
 
-#include "SZTSFrm.h"
-#include "frmZel.h"
+#include "browser/SZTSFrm.h"
+#include "mainwindow/frmZel.h"
 
 void TZelForm::TrackBar1Change(TObject*) {
   const int32_t p = TrackBar1->Position();  // 0..1440

@@ -2,8 +2,8 @@
 // by the Gregorian year in which the lunar year begins.
 #include <bit>
 
-#include "frmZel.h"
-#include "record_file.h"
+#include "mainwindow/frmZel.h"
+#include "platform/record_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "application.h"
+#include "platform/application.h"
 
 #include <QApplication>
 
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "dialogs.h"
-#include "internal/qt_bridge.h"
+#include "platform/dialogs.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace platform_internal {
 

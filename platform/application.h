@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "forms.h"
+#include "platform/forms.h"
 
 // The application object: initialise, create the forms (the first one created
 // is the main form), run the message loop until the main form closes.

@@ -1,12 +1,12 @@
-#include "button.h"
+#include "platform/button.h"
 
 #include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
 
-#include "application.h"
-#include "forms.h"
-#include "internal/qt_bridge.h"
+#include "platform/application.h"
+#include "platform/forms.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace {
 class ButtonWidget : public QPushButton {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "platform/controls.h"
 
 // A push button; the default button is pressed by Enter anywhere on its form.
 // A non-zero ModalResult ends its form's modal showing with that result.

@@ -1,4 +1,4 @@
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "internal/qt_bridge.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl_types.h"
+#include "platform/vcl_types.h"
 
 class QImage;
 

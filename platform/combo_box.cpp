@@ -1,4 +1,4 @@
-#include "combo_box.h"
+#include "platform/combo_box.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -6,8 +6,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "application.h"
-#include "internal/qt_bridge.h"
+#include "platform/application.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "controls.h"
-#include "string_list.h"
+#include "platform/controls.h"
+#include "platform/string_list.h"
 
 // csDropDownList: a closed box that drops its list down and cannot be typed
 // into. csSimple: an edit field over a list that is always shown.

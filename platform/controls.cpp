@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "internal/qt_bridge.h"
+#include "platform/internal/qt_bridge.h"
 
 TControl::TControl(TWinControl* Parent) : parent_(Parent) {
   if (parent_ != nullptr) parent_->children_.emplace_back(this);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "vcl_types.h"
+#include "platform/vcl_types.h"
 
 class QWidget;
 class TWinControl;

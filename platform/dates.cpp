@@ -1,4 +1,4 @@
-#include "dates.h"
+#include "platform/dates.h"
 
 #include <QLocale>
 #include <QTime>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "internal/qt_bridge.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "vcl_types.h"
+#include "platform/vcl_types.h"
 
 // Days since 1899-12-30, with the time of day as the fraction.
 using TDateTime = double;

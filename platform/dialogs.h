@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl_types.h"
+#include "platform/vcl_types.h"
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
 enum TMsgDlgBtn : uint32_t { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8 };

@@ -1,9 +1,9 @@
-#include "edit.h"
+#include "platform/edit.h"
 
 #include <QLineEdit>
 
-#include "application.h"
-#include "internal/qt_bridge.h"
+#include "platform/application.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace {
 class EditWidget : public QLineEdit {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "platform/controls.h"
 
 // A one-line text box; read-only ones still take the focus.
 class TEdit : public TWinControl {

@@ -1,4 +1,4 @@
-#include "forms.h"
+#include "platform/forms.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,8 +14,8 @@
 
 #include <algorithm>
 
-#include "application.h"
-#include "internal/qt_bridge.h"
+#include "platform/application.h"
+#include "platform/internal/qt_bridge.h"
 
 struct TForm::Impl {
   TForm* self = nullptr;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "controls.h"
+#include "platform/controls.h"
 
 enum class TFormBorderStyle { bsDialog, bsSizeable };
 

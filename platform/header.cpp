@@ -1,9 +1,9 @@
-#include "header.h"
+#include "platform/header.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
 
-#include "internal/qt_bridge.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "controls.h"
+#include "platform/controls.h"
 
 // A row of titled sections whose widths the program sets.
 class THeader : public TWinControl {

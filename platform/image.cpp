@@ -1,4 +1,4 @@
-#include "image.h"
+#include "platform/image.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "application.h"
-#include "internal/qt_bridge.h"
+#include "platform/application.h"
+#include "platform/internal/qt_bridge.h"
 
 struct TImage::Impl {
   QImage surface;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "canvas.h"
-#include "controls.h"
+#include "platform/canvas.h"
+#include "platform/controls.h"
 
 // A picture or a drawing surface. With a picture loaded from a Qt resource it
 // shows that picture from its top-left corner at its natural size; otherwise

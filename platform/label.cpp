@@ -1,11 +1,11 @@
-#include "label.h"
+#include "platform/label.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "application.h"
+#include "platform/application.h"
 
-#include "internal/qt_bridge.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace {
 class LabelWidget : public QLabel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "platform/controls.h"
 
 // A caption without a frame; sized to its text when AutoSize is on.
 class TLabel : public TControl {

@@ -1,11 +1,11 @@
-#include "list_box.h"
+#include "platform/list_box.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 
-#include "application.h"
-#include "internal/qt_bridge.h"
+#include "platform/application.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace {
 

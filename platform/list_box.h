@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls.h"
-#include "string_list.h"
+#include "platform/controls.h"
+#include "platform/string_list.h"
 
 // A list of texts of which one may be selected. A click on an item, or a
 // selection by the keyboard, raises OnClick; ItemIndex set by code raises

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "controls.h"
-#include "string_list.h"
+#include "platform/controls.h"
+#include "platform/string_list.h"
 
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 

@@ -1,9 +1,9 @@
-#include "page_control.h"
+#include "platform/page_control.h"
 
 #include <QTabWidget>
 
-#include "application.h"
-#include "internal/qt_bridge.h"
+#include "platform/application.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace {
 class TabsWidget : public QTabWidget {

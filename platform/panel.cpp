@@ -1,9 +1,9 @@
-#include "panel.h"
+#include "platform/panel.h"
 
 #include <QPainter>
 #include <QWidget>
 
-#include "internal/qt_bridge.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace {
 

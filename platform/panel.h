@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "platform/controls.h"
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 enum class TPanelBorderStyle { bsNone, bsSingle };

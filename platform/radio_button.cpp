@@ -1,9 +1,9 @@
-#include "radio_button.h"
+#include "platform/radio_button.h"
 
 #include <QRadioButton>
 
-#include "application.h"
-#include "internal/qt_bridge.h"
+#include "platform/application.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace {
 class RadioWidget : public QRadioButton {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "platform/controls.h"
 
 // One choice of a group: the radio buttons on the same parent form a group
 // of which one is selected. OnClick runs when the user's action (a click, a

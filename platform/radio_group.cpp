@@ -1,4 +1,4 @@
-#include "radio_group.h"
+#include "platform/radio_group.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "application.h"
-#include "internal/qt_bridge.h"
+#include "platform/application.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "controls.h"
-#include "string_list.h"
+#include "platform/controls.h"
+#include "platform/string_list.h"
 
 // A framed group of radio buttons made from its items, one under the other.
 // OnClick runs when the user selects another item; ItemIndex set by code, and

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "vcl_types.h"
+#include "platform/vcl_types.h"
 
 bool FileExists(const AnsiString& FileName);
 

@@ -1,4 +1,4 @@
-#include "scroll_box.h"
+#include "platform/scroll_box.h"
 
 #include <QChildEvent>
 #include <QEvent>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "internal/qt_bridge.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace {
 

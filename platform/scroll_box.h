@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "controls.h"
+#include "platform/controls.h"
 
 // A container whose controls may reach beyond its size; scroll bars appear
 // as they are needed to reach them.

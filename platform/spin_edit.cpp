@@ -1,4 +1,4 @@
-#include "spin_edit.h"
+#include "platform/spin_edit.h"
 
 #include <QAbstractSpinBox>
 #include <QFocusEvent>
@@ -9,8 +9,8 @@
 #include <climits>
 #include <string>
 
-#include "application.h"
-#include "internal/qt_bridge.h"
+#include "platform/application.h"
+#include "platform/internal/qt_bridge.h"
 
 struct TSpinEdit::Impl {
   TSpinEdit* self = nullptr;

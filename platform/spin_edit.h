@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "platform/controls.h"
 
 // A number box with arrow buttons. Its rules:
 // 1. OnChange fires whenever its text changes: a typed key that changes it,

@@ -1,8 +1,8 @@
-#include "static_text.h"
+#include "platform/static_text.h"
 
 #include <QLabel>
 
-#include "internal/qt_bridge.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace {
 class StaticTextWidget : public QLabel {

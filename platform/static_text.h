@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "platform/controls.h"
 
 enum class TStaticBorderStyle { sbsNone, sbsSunken };
 

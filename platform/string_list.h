@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "vcl_types.h"
+#include "platform/vcl_types.h"
 
 // A list of texts held by a control (the lines of a memo, the items of a list
 // box, a combo box or a radio group). The control supplies the storage; this

@@ -1,4 +1,4 @@
-#include "testing.h"
+#include "platform/testing.h"
 
 #include <QApplication>
 #include <QImage>
@@ -16,8 +16,8 @@
 #include <cstring>
 #include <deque>
 
-#include "application.h"
-#include "internal/qt_bridge.h"
+#include "platform/application.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace testing_driver {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "controls.h"
-#include "forms.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
 
 // Drives the real widgets from tests, on Qt's offscreen platform, so that
 // tests of the windows need not include Qt. Linked as the library

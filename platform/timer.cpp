@@ -1,12 +1,12 @@
-#include "timer.h"
+#include "platform/timer.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-#include "application.h"
-#include "controls.h"
-#include "internal/qt_bridge.h"
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/internal/qt_bridge.h"
 
 struct TTimer::Impl {
   QPointer<QTimer> timer;

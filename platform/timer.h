@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "vcl_types.h"
+#include "platform/vcl_types.h"
 
 class TWinControl;
 

@@ -1,4 +1,4 @@
-#include "track_bar.h"
+#include "platform/track_bar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "application.h"
-#include "internal/qt_bridge.h"
+#include "platform/application.h"
+#include "platform/internal/qt_bridge.h"
 
 struct TTrackBar::Impl {
   int32_t lineSize = 1;

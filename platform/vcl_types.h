@@ -4,7 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "ansistring.h"
+#include "base/ansistring.h"
 
 // Basic types of the window layer: colours, fonts, events and the typed
 // exceptions that event dispatch shows in the exception box.

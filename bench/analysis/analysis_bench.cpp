@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "InheriBody.h"
+#include "analysis/InheriBody.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "Paint.h"
-#include "forms.h"
-#include "image.h"
-#include "testing.h"
+#include "chart/Paint.h"
+#include "platform/forms.h"
+#include "platform/image.h"
+#include "platform/testing.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "body.h"
+#include "engine/body.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "dates.h"
-#include "frmZel.h"
-#include "testing.h"
+#include "platform/dates.h"
+#include "mainwindow/frmZel.h"
+#include "platform/testing.h"
 
 namespace {
 

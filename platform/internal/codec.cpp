@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "internal/qt_bridge.h"
+#include "platform/internal/qt_bridge.h"
 
 namespace platform_internal {
 namespace {

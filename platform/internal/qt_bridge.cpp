@@ -1,4 +1,4 @@
-#include "internal/qt_bridge.h"
+#include "platform/internal/qt_bridge.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "application.h"
-#include "controls.h"
-#include "forms.h"
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
 
 namespace platform_internal {
 

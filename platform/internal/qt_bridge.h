@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "vcl_types.h"
+#include "platform/vcl_types.h"
 
 class QMessageBox;
 class QWidget;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "InheriBody.h"
+#include "analysis/InheriBody.h"
 
 inline TDateRec D(int32_t Year, int32_t Month, int32_t Day, int32_t Hour, int32_t Minute) {
   return TDateRec{Year, Month, Day, Hour, Minute};

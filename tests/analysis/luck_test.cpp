@@ -1,4 +1,4 @@
-#include "analysis_test_support.h"
+#include "tests/analysis/analysis_test_support.h"
 
 namespace {
 

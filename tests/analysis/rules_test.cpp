@@ -1,6 +1,6 @@
 #include <set>
 
-#include "analysis_test_support.h"
+#include "tests/analysis/analysis_test_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The shipped reading file: 18 used records, one for each key, with texts of
 // whole GB2312 characters inside their fields and scores on the scale.
-#include "bmsd_reader.h"
+#include "tests/bmsd/bmsd_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The generator: it reproduces the shipped file from its source, reads the
 // harmless variations of a source alike, and refuses every bad source with
 // the line at fault.
-#include "bmsd_reader.h"
-#include "bmsd_source.h"
+#include "tests/bmsd/bmsd_reader.h"
+#include "tools/bmsdgen/bmsd_source.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

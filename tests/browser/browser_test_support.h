@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "SZTSFrm.h"
-#include "application.h"
-#include "dates.h"
-#include "testing.h"
+#include "browser/SZTSFrm.h"
+#include "platform/application.h"
+#include "platform/dates.h"
+#include "platform/testing.h"
 
 namespace td = testing_driver;
 

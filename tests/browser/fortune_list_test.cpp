@@ -1,6 +1,6 @@
 // The fortune list of the tab "时运": its lines by year and by month, and the
 // reading of a clicked line.
-#include "browser_test_support.h"
+#include "tests/browser/browser_test_support.h"
 
 namespace {
 

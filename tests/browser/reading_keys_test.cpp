@@ -1,5 +1,5 @@
 // The two kinds of reading key and the lookup of their records in bmsd.dat.
-#include "browser_test_support.h"
+#include "tests/browser/browser_test_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The short reading of the tab "简析".
-#include "body.h"
-#include "browser_test_support.h"
+#include "engine/body.h"
+#include "tests/browser/browser_test_support.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The chart browser as a window: activation, caption, zodiac animal, the
 // painted chart, the bases, the sex, "返回", the close box and the link strip.
-#include "browser_test_support.h"
-#include "dialogs.h"
+#include "tests/browser/browser_test_support.h"
+#include "platform/dialogs.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "Paint.h"
-#include "forms.h"
-#include "image.h"
-#include "testing.h"
+#include "chart/Paint.h"
+#include "platform/forms.h"
+#include "platform/image.h"
+#include "platform/testing.h"
 
 namespace td = testing_driver;
 

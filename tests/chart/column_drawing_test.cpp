@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "chart_test_support.h"
+#include "tests/chart/chart_test_support.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "body.h"
+#include "engine/body.h"
 
 inline TDateRec Dt(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0) {
   return TDateRec{year, month, day, hour, minute};

@@ -1,6 +1,6 @@
 // The grid as painted on ImgZel: rectangles, shared borders, the selection,
 // text placed by its length in bytes, and the strip below the last week.
-#include "mainwindow_test_support.h"
+#include "tests/mainwindow/mainwindow_test_support.h"
 
 namespace {
 

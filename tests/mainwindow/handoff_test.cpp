@@ -1,6 +1,6 @@
 // "四柱透视": the selected moment handed to the chart browser, which shows
 // modally and leaves the main window as it was.
-#include "mainwindow_test_support.h"
+#include "tests/mainwindow/mainwindow_test_support.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The window as it shows at start-up, its activation, the clock, "关于" and "退出".
-#include "mainwindow_test_support.h"
+#include "tests/mainwindow/mainwindow_test_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The month walk from the lunar new year, the wording of lunar dates and the
 // lunar line above the grid.
-#include "mainwindow_test_support.h"
+#include "tests/mainwindow/mainwindow_test_support.h"
 
 namespace {
 

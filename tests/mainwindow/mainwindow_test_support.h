@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "SZTSFrm.h"
-#include "application.h"
-#include "dates.h"
-#include "frmAbout.h"
-#include "frmZel.h"
-#include "testing.h"
+#include "browser/SZTSFrm.h"
+#include "platform/application.h"
+#include "platform/dates.h"
+#include "mainwindow/frmAbout.h"
+#include "mainwindow/frmZel.h"
+#include "platform/testing.h"
 
 namespace td = testing_driver;
 

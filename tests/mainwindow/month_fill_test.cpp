@@ -1,6 +1,6 @@
 // The month fill: dates, texts, colours and the selection of the 42 cells,
 // the records it switches between, and what it shows without lunar data.
-#include "mainwindow_test_support.h"
+#include "tests/mainwindow/mainwindow_test_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Choosing a day: presses on the grid and the year and month spin edits,
 // also while the user types into them.
-#include "mainwindow_test_support.h"
+#include "tests/mainwindow/mainwindow_test_support.h"
 
 namespace {
 

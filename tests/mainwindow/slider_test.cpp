@@ -1,5 +1,5 @@
 // The time of day on the slider: its texts, SelDate's time and the pillars at 24:00.
-#include "mainwindow_test_support.h"
+#include "tests/mainwindow/mainwindow_test_support.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 
-#include "mainwindow_test_support.h"
+#include "tests/mainwindow/mainwindow_test_support.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "application.h"
-#include "button.h"
-#include "dialogs.h"
-#include "forms.h"
-#include "testing.h"
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/testing.h"
 
 namespace td = testing_driver;
 

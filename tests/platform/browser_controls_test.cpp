@@ -4,18 +4,18 @@
 #include <tuple>
 #include <vector>
 
-#include "combo_box.h"
-#include "image.h"
-#include "forms.h"
-#include "label.h"
-#include "list_box.h"
-#include "memo.h"
-#include "page_control.h"
-#include "panel.h"
-#include "radio_button.h"
-#include "radio_group.h"
-#include "scroll_box.h"
-#include "testing.h"
+#include "platform/combo_box.h"
+#include "platform/image.h"
+#include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/memo.h"
+#include "platform/page_control.h"
+#include "platform/panel.h"
+#include "platform/radio_button.h"
+#include "platform/radio_group.h"
+#include "platform/scroll_box.h"
+#include "platform/testing.h"
 
 namespace td = testing_driver;
 

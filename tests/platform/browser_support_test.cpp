@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "dates.h"
-#include "dialogs.h"
-#include "forms.h"
-#include "testing.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/testing.h"
 
 namespace td = testing_driver;
 

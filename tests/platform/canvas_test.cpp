@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "forms.h"
-#include "image.h"
-#include "testing.h"
+#include "platform/forms.h"
+#include "platform/image.h"
+#include "platform/testing.h"
 
 namespace td = testing_driver;
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "dates.h"
-#include "testing.h"
+#include "platform/dates.h"
+#include "platform/testing.h"
 
 namespace {
 

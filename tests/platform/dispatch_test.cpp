@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "application.h"
-#include "button.h"
-#include "dates.h"
-#include "dialogs.h"
-#include "forms.h"
-#include "label.h"
-#include "spin_edit.h"
-#include "testing.h"
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/spin_edit.h"
+#include "platform/testing.h"
 
 namespace td = testing_driver;
 

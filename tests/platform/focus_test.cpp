@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "button.h"
-#include "edit.h"
-#include "forms.h"
-#include "panel.h"
-#include "spin_edit.h"
-#include "static_text.h"
-#include "testing.h"
-#include "track_bar.h"
+#include "platform/button.h"
+#include "platform/edit.h"
+#include "platform/forms.h"
+#include "platform/panel.h"
+#include "platform/spin_edit.h"
+#include "platform/static_text.h"
+#include "platform/testing.h"
+#include "platform/track_bar.h"
 
 namespace td = testing_driver;
 

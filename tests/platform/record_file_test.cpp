@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "record_file.h"
+#include "platform/record_file.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "application.h"
-#include "button.h"
-#include "edit.h"
-#include "header.h"
-#include "image.h"
-#include "label.h"
-#include "panel.h"
-#include "spin_edit.h"
-#include "static_text.h"
-#include "testing.h"
-#include "timer.h"
-#include "track_bar.h"
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/edit.h"
+#include "platform/header.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/spin_edit.h"
+#include "platform/static_text.h"
+#include "platform/testing.h"
+#include "platform/timer.h"
+#include "platform/track_bar.h"
 
 namespace td = testing_driver;
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "edit.h"
-#include "forms.h"
-#include "spin_edit.h"
-#include "testing.h"
+#include "platform/edit.h"
+#include "platform/forms.h"
+#include "platform/spin_edit.h"
+#include "platform/testing.h"
 
 namespace td = testing_driver;
 

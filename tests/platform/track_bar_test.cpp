@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "forms.h"
-#include "testing.h"
-#include "track_bar.h"
+#include "platform/forms.h"
+#include "platform/testing.h"
+#include "platform/track_bar.h"
 
 namespace td = testing_driver;
 

@@ -1,6 +1,6 @@
 // The shipped lunar-year file: its layout, what the main window requires of
 // every record, and lunar new years that everybody knows.
-#include "yyl_reader.h"
+#include "tests/yyl/yyl_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The generator: its astronomy against published moments, its table of
 // months of the published calendars, and that it reproduces the shipped file.
-#include "calendar.h"
-#include "sky.h"
-#include "yyl_reader.h"
+#include "tools/yylgen/calendar.h"
+#include "tools/yylgen/sky.h"
+#include "tests/yyl/yyl_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // day by day over the years it covers (1900-01-31 to 2049-12-31). `lunar` takes
 // one date per run; the runs are spread over threads and the decades over
 // separate tests.
-#include "yyl_reader.h"
+#include "tests/yyl/yyl_reader.h"
 
 #include <gtest/gtest.h>
 

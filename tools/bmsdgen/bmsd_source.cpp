@@ -1,4 +1,4 @@
-#include "bmsd_source.h"
+#include "tools/bmsdgen/bmsd_source.h"
 
 #include <iconv.h>
 

@@ -3,7 +3,7 @@
 //   bmsdgen <source.txt> <out.dat>
 //
 // Nothing is written when the source is refused; the refusal names the line.
-#include "bmsd_source.h"
+#include "tools/bmsdgen/bmsd_source.h"
 
 #include <cstdio>
 #include <exception>

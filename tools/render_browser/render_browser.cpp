@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "SZTSFrm.h"
-#include "application.h"
-#include "dates.h"
-#include "testing.h"
+#include "browser/SZTSFrm.h"
+#include "platform/application.h"
+#include "platform/dates.h"
+#include "platform/testing.h"
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <string>
 
-#include "application.h"
-#include "dates.h"
-#include "frmAbout.h"
-#include "frmZel.h"
-#include "testing.h"
+#include "platform/application.h"
+#include "platform/dates.h"
+#include "mainwindow/frmAbout.h"
+#include "mainwindow/frmZel.h"
+#include "platform/testing.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -1,4 +1,4 @@
-#include "calendar.h"
+#include "tools/yylgen/calendar.h"
 
 #include <sys/types.h>
 #include <sys/wait.h>

@@ -3,7 +3,7 @@
 // lunar-year file.
 #pragma once
 
-#include "sky.h"
+#include "tools/yylgen/sky.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 //       lists the new moons and principal terms of those years that fall
 //       within that many minutes of midnight, China Standard Time, with the
 //       times in Beijing local mean time, for judging the published calendars.
-#include "calendar.h"
+#include "tools/yylgen/calendar.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "sky.h"
+#include "tools/yylgen/sky.h"
 
 #include <libnova/earth.h>
 #include <libnova/lunar.h>
