@@ -30,7 +30,7 @@ class CountingForm : public TForm {
   TButton* ok;
 };
 
-class platformActivation : public ::testing::Test {
+class PlatformActivation : public ::testing::Test {
  protected:
   void SetUp() override {
     td::EnsureApplication();
@@ -45,7 +45,7 @@ class platformActivation : public ::testing::Test {
   std::unique_ptr<CountingForm> dialog_;
 };
 
-TEST_F(platformActivation, MainFormActivatedOnceWhenFirstShown) {
+TEST_F(PlatformActivation, MainFormActivatedOnceWhenFirstShown) {
   EXPECT_EQ(main_->counts.activations, 1);
   main_->Hide();
   main_->Show();
@@ -54,7 +54,7 @@ TEST_F(platformActivation, MainFormActivatedOnceWhenFirstShown) {
   EXPECT_EQ(main_->counts.deactivations, 0);
 }
 
-TEST_F(platformActivation, ModalShowingGivesOneActivationAndOneDeactivation) {
+TEST_F(PlatformActivation, ModalShowingGivesOneActivationAndOneDeactivation) {
   Counts duringShowing;
   td::WhenModalShown([&](TForm* f) {
     EXPECT_EQ(f, dialog_.get());
@@ -73,7 +73,7 @@ TEST_F(platformActivation, ModalShowingGivesOneActivationAndOneDeactivation) {
   EXPECT_EQ(main_->counts.deactivations, 0);
 }
 
-TEST_F(platformActivation, RepeatedShowingsCountOncePerShowing) {
+TEST_F(PlatformActivation, RepeatedShowingsCountOncePerShowing) {
   for (int i = 0; i < 3; ++i) {
     td::WhenModalShown([](TForm* f) { f->Close(); });
     EXPECT_EQ(dialog_->ShowModal(), mrCancel);
@@ -83,7 +83,7 @@ TEST_F(platformActivation, RepeatedShowingsCountOncePerShowing) {
   EXPECT_EQ(main_->counts.activations, 1);
 }
 
-TEST_F(platformActivation, MessageDialogInsideModalFormIsNoActivation) {
+TEST_F(PlatformActivation, MessageDialogInsideModalFormIsNoActivation) {
   td::WhenModalShown([&](TForm*) {
     td::WhenModalShown([](TForm*) { td::CloseActiveModal(mrYes); });
     EXPECT_EQ(MessageDlg("注意", TMsgDlgType::mtWarning, mbYes), mrYes);
@@ -96,24 +96,24 @@ TEST_F(platformActivation, MessageDialogInsideModalFormIsNoActivation) {
   EXPECT_EQ(main_->counts.activations, 1);
 }
 
-TEST_F(platformActivation, CloseBoxEndsShowingWithCancel) {
+TEST_F(PlatformActivation, CloseBoxEndsShowingWithCancel) {
   td::WhenModalShown([](TForm* f) { f->CloseByUser(); });
   EXPECT_EQ(dialog_->ShowModal(), mrCancel);
   EXPECT_EQ(dialog_->counts.deactivations, 1);
 }
 
-TEST_F(platformActivation, HideEndsShowing) {
+TEST_F(PlatformActivation, HideEndsShowing) {
   td::WhenModalShown([](TForm* f) { f->Hide(); });
   EXPECT_EQ(dialog_->ShowModal(), mrCancel);
   EXPECT_FALSE(dialog_->Visible());
 }
 
-TEST_F(platformActivation, UnansweredModalFormDoesNotHang) {
+TEST_F(PlatformActivation, UnansweredModalFormDoesNotHang) {
   EXPECT_EQ(dialog_->ShowModal(), mrCancel);
   EXPECT_EQ(dialog_->counts.activations, 1);
 }
 
-TEST_F(platformActivation, CentredOnMainFormAtFirstShowingAndKeptAfterwards) {
+TEST_F(PlatformActivation, CentredOnMainFormAtFirstShowingAndKeptAfterwards) {
   main_->Widget();
   td::WhenModalShown([](TForm*) {});
   dialog_->ShowModal();

@@ -21,7 +21,7 @@ namespace td = testing_driver;
 
 namespace {
 
-class platformBrowserControls : public ::testing::Test {
+class PlatformBrowserControls : public ::testing::Test {
  protected:
   void SetUp() override {
     td::EnsureApplication();
@@ -35,7 +35,7 @@ class platformBrowserControls : public ::testing::Test {
   std::unique_ptr<TForm> form_;
 };
 
-TEST_F(platformBrowserControls, MemoLinesAddAppendsTextAndLineBreak) {
+TEST_F(PlatformBrowserControls, MemoLinesAddAppendsTextAndLineBreak) {
   auto* memo = new TMemo(form_.get());
   memo->SetBounds(0, 0, 200, 100);
   struct {
@@ -61,7 +61,7 @@ TEST_F(platformBrowserControls, MemoLinesAddAppendsTextAndLineBreak) {
   EXPECT_EQ(memo->Text(), "");
 }
 
-TEST_F(platformBrowserControls, MemoWordWrapBreaksLongLinesOnScreenOnly) {
+TEST_F(PlatformBrowserControls, MemoWordWrapBreaksLongLinesOnScreenOnly) {
   auto* memo = new TMemo(form_.get());
   memo->SetBounds(0, 0, 120, 200);
   memo->SetScrollBars(TScrollStyle::ssVertical);
@@ -77,7 +77,7 @@ TEST_F(platformBrowserControls, MemoWordWrapBreaksLongLinesOnScreenOnly) {
   EXPECT_GT(ink, 0);
 }
 
-TEST_F(platformBrowserControls, ListBoxClickAndKeysRaiseClickButCodeDoesNot) {
+TEST_F(PlatformBrowserControls, ListBoxClickAndKeysRaiseClickButCodeDoesNot) {
   auto* list = new TListBox(form_.get());
   list->SetBounds(0, 0, 169, 200);
   int clicks = 0;
@@ -101,7 +101,7 @@ TEST_F(platformBrowserControls, ListBoxClickAndKeysRaiseClickButCodeDoesNot) {
   EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(platformBrowserControls, DropDownListChangeRunsOnlyForTheUsersPick) {
+TEST_F(PlatformBrowserControls, DropDownListChangeRunsOnlyForTheUsersPick) {
   auto* combo = new TComboBox(form_.get(), TComboBoxStyle::csDropDownList);
   combo->SetBounds(37, 3, 49, 22);
   combo->SetItemHeight(16);
@@ -121,7 +121,7 @@ TEST_F(platformBrowserControls, DropDownListChangeRunsOnlyForTheUsersPick) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST_F(platformBrowserControls, SimpleDisabledComboShowsItsItemAndTakesNoInput) {
+TEST_F(PlatformBrowserControls, SimpleDisabledComboShowsItsItemAndTakesNoInput) {
   auto* combo = new TComboBox(form_.get(), TComboBoxStyle::csSimple);
   combo->SetBounds(37, 27, 49, 60);
   for (const char* s : {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "犬", "猪 "}) combo->Items.Add(s);
@@ -155,7 +155,7 @@ class RadioPanel {
   std::vector<int> clicks;
 };
 
-TEST_F(platformBrowserControls, RadioButtonsRunHandlerOnlyWhenTheUserSelectsAnother) {
+TEST_F(PlatformBrowserControls, RadioButtonsRunHandlerOnlyWhenTheUserSelectsAnother) {
   RadioPanel a(form_.get(), 0), b(form_.get(), 100);
   a.buttons[1]->SetChecked(true);
   b.buttons[2]->SetChecked(true);
@@ -175,7 +175,7 @@ TEST_F(platformBrowserControls, RadioButtonsRunHandlerOnlyWhenTheUserSelectsAnot
   EXPECT_TRUE(b.clicks.empty());
 }
 
-TEST_F(platformBrowserControls, RadioGroupItemIndexByCodeAndByClick) {
+TEST_F(PlatformBrowserControls, RadioGroupItemIndexByCodeAndByClick) {
   auto* group = new TRadioGroup(form_.get());
   group->SetBounds(0, 0, 416, 57);
   group->Items.Add("逐年分析");
@@ -200,7 +200,7 @@ TEST_F(platformBrowserControls, RadioGroupItemIndexByCodeAndByClick) {
   EXPECT_EQ(group->Items[1], "某年细分");
 }
 
-TEST_F(platformBrowserControls, PageControlPagesAndTabs) {
+TEST_F(PlatformBrowserControls, PageControlPagesAndTabs) {
   auto* pages = new TPageControl(form_.get());
   pages->SetBounds(0, 0, 300, 250);
   TTabSheet* sheets[4];
@@ -228,7 +228,7 @@ TEST_F(platformBrowserControls, PageControlPagesAndTabs) {
   EXPECT_EQ(changes, 1);
 }
 
-TEST_F(platformBrowserControls, ScrollBoxGrowsToItsControlsAndTakesItsColour) {
+TEST_F(PlatformBrowserControls, ScrollBoxGrowsToItsControlsAndTakesItsColour) {
   auto* box = new TScrollBox(form_.get());
   box->SetBounds(0, 0, 200, 100);
   box->SetColor(0x00C0DCC0);
@@ -244,7 +244,7 @@ TEST_F(platformBrowserControls, ScrollBoxGrowsToItsControlsAndTakesItsColour) {
 
 namespace {
 
-TEST(platformLabel, ClickRunsItsHandler) {
+TEST(PlatformLabel, ClickRunsItsHandler) {
   td::EnsureApplication();
   TForm form;
   form.SetClientSize(200, 50);
@@ -264,7 +264,7 @@ TEST(platformLabel, ClickRunsItsHandler) {
 
 namespace {
 
-TEST(platformImage, PressCarriesButtonAndPositionAlsoAtTheTopLeftPixel) {
+TEST(PlatformImage, PressCarriesButtonAndPositionAlsoAtTheTopLeftPixel) {
   td::EnsureApplication();
   TForm form;
   form.SetClientSize(200, 200);
@@ -283,7 +283,7 @@ TEST(platformImage, PressCarriesButtonAndPositionAlsoAtTheTopLeftPixel) {
   EXPECT_EQ(presses[2], std::make_tuple(TMouseButton::mbMiddle, 5, 7));
 }
 
-TEST(platformPanel, AlignedControlsStandInsideBorderAndBevels) {
+TEST(PlatformPanel, AlignedControlsStandInsideBorderAndBevels) {
   td::EnsureApplication();
   TForm form;
   form.SetClientSize(300, 200);

@@ -12,7 +12,7 @@
 
 namespace td = testing_driver;
 
-TEST(platformBrowserSupport, OuterSizeLeavesTheFrameOutOfTheClientArea) {
+TEST(PlatformBrowserSupport, OuterSizeLeavesTheFrameOutOfTheClientArea) {
   td::EnsureApplication();
   struct Case {
     TFormBorderStyle border;
@@ -32,7 +32,7 @@ TEST(platformBrowserSupport, OuterSizeLeavesTheFrameOutOfTheClientArea) {
   }
 }
 
-TEST(platformBrowserSupport, SizeableFormWithoutAMinimizeBoxStaysSizeable) {
+TEST(PlatformBrowserSupport, SizeableFormWithoutAMinimizeBoxStaysSizeable) {
   td::EnsureApplication();
   TForm form;
   EXPECT_TRUE(form.MinimizeBox());
@@ -48,7 +48,7 @@ TEST(platformBrowserSupport, SizeableFormWithoutAMinimizeBoxStaysSizeable) {
   form.Hide();
 }
 
-TEST(platformBrowserSupport, DriverRecordsBeepsAndOpenedAddresses) {
+TEST(PlatformBrowserSupport, DriverRecordsBeepsAndOpenedAddresses) {
   td::EnsureApplication();
   const int32_t beeps = td::BeepCount();
   const int32_t opened = td::OpenUrlCount();
@@ -60,7 +60,7 @@ TEST(platformBrowserSupport, DriverRecordsBeepsAndOpenedAddresses) {
   EXPECT_EQ(td::LastOpenedUrl(), "https://velmora.invalid/");
 }
 
-TEST(platformBrowserSupport, DateWithTimeDecodesToItsPartsOnBothSidesOf1899) {
+TEST(PlatformBrowserSupport, DateWithTimeDecodesToItsPartsOnBothSidesOf1899) {
   struct Case {
     int32_t y, m, d, h, n, s;
   } const cases[] = {

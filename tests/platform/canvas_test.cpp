@@ -10,7 +10,7 @@ namespace {
 
 constexpr TColor kBack = 0x123456;
 
-class platformCanvas : public ::testing::Test {
+class PlatformCanvas : public ::testing::Test {
  protected:
   void SetUp() override {
     td::EnsureApplication();
@@ -30,7 +30,7 @@ class platformCanvas : public ::testing::Test {
   TCanvas* c_ = nullptr;
 };
 
-TEST_F(platformCanvas, NewSurfaceIsWhiteAndHasTheControlsSize) {
+TEST_F(PlatformCanvas, NewSurfaceIsWhiteAndHasTheControlsSize) {
   TForm form;
   auto* image = new TImage(&form);
   image->SetBounds(0, 0, 30, 20);
@@ -39,7 +39,7 @@ TEST_F(platformCanvas, NewSurfaceIsWhiteAndHasTheControlsSize) {
   EXPECT_EQ(c->Pixel(29, 19), clWhite);
 }
 
-TEST_F(platformCanvas, RectangleOutlineInPenFillInBrushRightBottomExclusive) {
+TEST_F(PlatformCanvas, RectangleOutlineInPenFillInBrushRightBottomExclusive) {
   c_->Pen.Color = clRed;
   c_->Brush.Color = clBlue;
   c_->Rectangle(10, 20, 30, 40);
@@ -55,7 +55,7 @@ TEST_F(platformCanvas, RectangleOutlineInPenFillInBrushRightBottomExclusive) {
   for (const auto& cell : cells) EXPECT_EQ(P(cell.x, cell.y), cell.want) << cell.x << "," << cell.y;
 }
 
-TEST_F(platformCanvas, EllipseStaysInsideItsBoxAndTouchesEachEdge) {
+TEST_F(PlatformCanvas, EllipseStaysInsideItsBoxAndTouchesEachEdge) {
   c_->Pen.Color = clRed;
   c_->Brush.Color = clBlue;
   c_->Ellipse(20, 10, 61, 41);
@@ -80,7 +80,7 @@ TEST_F(platformCanvas, EllipseStaysInsideItsBoxAndTouchesEachEdge) {
   EXPECT_EQ(P(60, 40), kBack);
 }
 
-TEST_F(platformCanvas, VerticalHatchDrawsLinesAndLeavesPixelsBetween) {
+TEST_F(PlatformCanvas, VerticalHatchDrawsLinesAndLeavesPixelsBetween) {
   c_->Pen.Color = clBlack;
   c_->Brush.Color = clLime;
   c_->Brush.Style = TBrushStyle::bsVertical;
@@ -101,7 +101,7 @@ TEST_F(platformCanvas, VerticalHatchDrawsLinesAndLeavesPixelsBetween) {
   EXPECT_EQ(P(49, 15), clBlack);
 }
 
-TEST_F(platformCanvas, TextOnSolidBrushHasOpaqueBackground) {
+TEST_F(PlatformCanvas, TextOnSolidBrushHasOpaqueBackground) {
   c_->Brush.Color = clYellow;
   c_->Font.Color = clBlack;
   c_->Font.Size = 9;
@@ -120,7 +120,7 @@ TEST_F(platformCanvas, TextOnSolidBrushHasOpaqueBackground) {
   EXPECT_GT(ink, 10);
 }
 
-TEST_F(platformCanvas, TextOnHatchedBrushHasNoBackground) {
+TEST_F(PlatformCanvas, TextOnHatchedBrushHasNoBackground) {
   c_->Brush.Color = clYellow;
   c_->Brush.Style = TBrushStyle::bsVertical;
   c_->Font.Color = clBlack;
@@ -138,7 +138,7 @@ TEST_F(platformCanvas, TextOnHatchedBrushHasNoBackground) {
   EXPECT_EQ(P(10, 10), kBack);
 }
 
-TEST_F(platformCanvas, FontSizeInPointsAt96Dpi) {
+TEST_F(PlatformCanvas, FontSizeInPointsAt96Dpi) {
   c_->Font.Size = 9;  // 12 pixels
   const int h9 = c_->TextHeight("国");
   c_->Font.Size = 18;  // 24 pixels
@@ -149,7 +149,7 @@ TEST_F(platformCanvas, FontSizeInPointsAt96Dpi) {
   EXPECT_LE(h18, 33);
 }
 
-TEST_F(platformCanvas, LineToLeavesItsEndPixel) {
+TEST_F(PlatformCanvas, LineToLeavesItsEndPixel) {
   struct {
     int x0, y0, x1, y1;
   } const lines[] = {{10, 10, 30, 10}, {10, 20, 10, 40}, {40, 40, 60, 60}, {90, 10, 70, 20}};
@@ -166,7 +166,7 @@ TEST_F(platformCanvas, LineToLeavesItsEndPixel) {
   EXPECT_EQ(P(50, 50), clRed);
 }
 
-TEST_F(platformCanvas, LineToContinuesFromItsEnd) {
+TEST_F(PlatformCanvas, LineToContinuesFromItsEnd) {
   c_->Pen.Color = clRed;
   c_->MoveTo(10, 10);
   c_->LineTo(20, 10);
@@ -176,7 +176,7 @@ TEST_F(platformCanvas, LineToContinuesFromItsEnd) {
   EXPECT_EQ(P(20, 20), kBack);
 }
 
-TEST_F(platformCanvas, DrawingShowsInTheForm) {
+TEST_F(PlatformCanvas, DrawingShowsInTheForm) {
   c_->Pen.Color = clRed;
   c_->Brush.Color = clRed;
   c_->Rectangle(5, 5, 15, 15);

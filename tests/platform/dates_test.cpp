@@ -15,7 +15,7 @@ struct DateCase {
   int dayOfWeek;
 };
 
-TEST(platformDates, EncodeDecodeAndDayOfWeekAtTheEdges) {
+TEST(PlatformDates, EncodeDecodeAndDayOfWeekAtTheEdges) {
   const DateCase cases[] = {
       {1899, 12, 30, 0, 7},       {1899, 12, 31, 1, 1},       {1900, 1, 1, 2, 2},
       {1899, 12, 29, -1, 6},      {1, 1, 1, -693593, 2},      {9999, 12, 31, 2958465, 6},
@@ -43,7 +43,7 @@ TEST(platformDates, EncodeDecodeAndDayOfWeekAtTheEdges) {
   }
 }
 
-TEST(platformDates, EncodeDateRejectsOutOfRange) {
+TEST(PlatformDates, EncodeDateRejectsOutOfRange) {
   const int bad[][3] = {{0, 1, 1},   {10000, 1, 1}, {2023, 0, 1},  {2023, 13, 1}, {2023, 1, 0},
                         {2023, 1, 32}, {2023, 2, 29}, {1900, 2, 29}, {2023, 4, 31}, {-1, 1, 1}};
   for (const auto& b : bad) EXPECT_THROW(EncodeDate(b[0], b[1], b[2]), EConvertError) << b[0] << "-" << b[1] << "-" << b[2];
@@ -51,7 +51,7 @@ TEST(platformDates, EncodeDateRejectsOutOfRange) {
   EXPECT_NO_THROW(EncodeDate(2024, 2, 29));
 }
 
-TEST(platformDates, EncodeTimeRangesAndDecoding) {
+TEST(PlatformDates, EncodeTimeRangesAndDecoding) {
   const int bad[][4] = {{24, 0, 0, 0}, {-1, 0, 0, 0}, {0, 60, 0, 0}, {0, 0, 60, 0}, {0, 0, 0, 1000}, {0, -1, 0, 0}};
   for (const auto& b : bad) EXPECT_THROW(EncodeTime(b[0], b[1], b[2], b[3]), EConvertError) << b[0] << ":" << b[1];
   const int good[][4] = {{0, 0, 0, 0}, {8, 0, 0, 0}, {12, 30, 15, 250}, {23, 59, 59, 999}};
@@ -69,7 +69,7 @@ TEST(platformDates, EncodeTimeRangesAndDecoding) {
   EXPECT_DOUBLE_EQ(EncodeTime(12, 0, 0, 0), 0.5);
 }
 
-TEST(platformDates, LeapYears) {
+TEST(PlatformDates, LeapYears) {
   const struct {
     int year;
     bool leap;
@@ -77,7 +77,7 @@ TEST(platformDates, LeapYears) {
   for (const auto& c : cases) EXPECT_EQ(IsLeapYear(c.year), c.leap) << c.year;
 }
 
-TEST(platformDates, ReplaceableClockDrivesDateTimeAndNow) {
+TEST(PlatformDates, ReplaceableClockDrivesDateTimeAndNow) {
   const TDateTime moment = EncodeDate(2024, 2, 29) + EncodeTime(13, 45, 30, 0);
   SetClockForTesting([moment] { return moment; });
   EXPECT_EQ(Now(), moment);
@@ -89,7 +89,7 @@ TEST(platformDates, ReplaceableClockDrivesDateTimeAndNow) {
   EXPECT_LT(real, EncodeDate(2200, 1, 1));
 }
 
-TEST(platformDates, SystemClockDateIsWholeAndTimeIsFraction) {
+TEST(PlatformDates, SystemClockDateIsWholeAndTimeIsFraction) {
   const TDateTime d = Date();
   const TDateTime t = Time();
   EXPECT_EQ(d, static_cast<double>(static_cast<int64_t>(d)));
@@ -97,7 +97,7 @@ TEST(platformDates, SystemClockDateIsWholeAndTimeIsFraction) {
   EXPECT_LT(t, 1.0);
 }
 
-class platformTimeText : public ::testing::Test {
+class PlatformTimeText : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* lang = std::getenv("LANG");
@@ -107,7 +107,7 @@ class platformTimeText : public ::testing::Test {
   std::string saved_;
 };
 
-TEST_F(platformTimeText, TwentyFourHourLocaleShowsSecondsAndNoZone) {
+TEST_F(PlatformTimeText, TwentyFourHourLocaleShowsSecondsAndNoZone) {
   testing_driver::SetLocaleForTesting("zh_CN");
   const AnsiString s = TimeToStr(EncodeTime(14, 5, 9, 0));
   EXPECT_NE(s.find("14:05:09"), std::string::npos) << s;
@@ -118,7 +118,7 @@ TEST_F(platformTimeText, TwentyFourHourLocaleShowsSecondsAndNoZone) {
             true);
 }
 
-TEST_F(platformTimeText, TwelveHourLocaleShowsItsMark) {
+TEST_F(PlatformTimeText, TwelveHourLocaleShowsItsMark) {
   testing_driver::SetLocaleForTesting("en_US");
   const AnsiString pm = TimeToStr(EncodeTime(14, 5, 9, 0));
   const AnsiString am = TimeToStr(EncodeTime(9, 5, 9, 0));
@@ -127,7 +127,7 @@ TEST_F(platformTimeText, TwelveHourLocaleShowsItsMark) {
   EXPECT_NE(am.find("AM"), std::string::npos) << am;
 }
 
-TEST_F(platformTimeText, ChineseTwelveHourMarkIsGb2312) {
+TEST_F(PlatformTimeText, ChineseTwelveHourMarkIsGb2312) {
   testing_driver::SetLocaleForTesting("zh_TW");
   const AnsiString pm = TimeToStr(EncodeTime(14, 5, 9, 0));
   // Either a 24-hour text or one with the afternoon mark 下午, in GB2312 bytes.

@@ -30,7 +30,7 @@ class ButtonForm : public TForm {
   TSpinEdit* spin;
 };
 
-TEST(platformDispatch, ExceptionInHandlerReachesTheExceptionBoxAndTheProgramGoesOn) {
+TEST(PlatformDispatch, ExceptionInHandlerReachesTheExceptionBoxAndTheProgramGoesOn) {
   td::EnsureApplication();
   ButtonForm f;
   f.Show();
@@ -53,7 +53,7 @@ TEST(platformDispatch, ExceptionInHandlerReachesTheExceptionBoxAndTheProgramGoes
   EXPECT_EQ(td::ExceptionCount(), boxes + 1);
 }
 
-TEST(platformDispatch, StandardExceptionsAreShownToo) {
+TEST(PlatformDispatch, StandardExceptionsAreShownToo) {
   td::EnsureApplication();
   const int boxes = td::ExceptionCount();
   DispatchEvent([] { throw std::runtime_error("boom"); });
@@ -61,7 +61,7 @@ TEST(platformDispatch, StandardExceptionsAreShownToo) {
   EXPECT_EQ(td::LastExceptionText(), "boom");
 }
 
-TEST(platformDispatch, NestedHandlerExceptionEndsTheOuterHandler) {
+TEST(PlatformDispatch, NestedHandlerExceptionEndsTheOuterHandler) {
   td::EnsureApplication();
   ButtonForm f;
   int outerAfter = 0;
@@ -77,7 +77,7 @@ TEST(platformDispatch, NestedHandlerExceptionEndsTheOuterHandler) {
   EXPECT_EQ(td::LastExceptionText(), "内层");
 }
 
-TEST(platformDispatch, HandlerInsideAModalShowingIsCaughtThere) {
+TEST(PlatformDispatch, HandlerInsideAModalShowingIsCaughtThere) {
   td::EnsureApplication();
   ButtonForm main;
   ButtonForm modal;
@@ -100,7 +100,7 @@ TEST(platformDispatch, HandlerInsideAModalShowingIsCaughtThere) {
   EXPECT_EQ(td::LastExceptionText(), "模态");
 }
 
-TEST(platformDialogs, WarningDialogAnsweredWithItsOnlyButton) {
+TEST(PlatformDialogs, WarningDialogAnsweredWithItsOnlyButton) {
   td::EnsureApplication();
   const int before = td::DialogCount();
   EXPECT_EQ(MessageDlg("年份超出范围", TMsgDlgType::mtWarning, mbYes), mrYes);
@@ -108,7 +108,7 @@ TEST(platformDialogs, WarningDialogAnsweredWithItsOnlyButton) {
   EXPECT_EQ(td::LastDialogText(), "年份超出范围");
 }
 
-TEST(platformTexts, Gb2312RoundTripAndInvalidBytes) {
+TEST(PlatformTexts, Gb2312RoundTripAndInvalidBytes) {
   td::EnsureApplication();
   TForm f;
   auto* label = new TLabel(&f);

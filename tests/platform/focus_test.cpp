@@ -15,7 +15,7 @@ namespace {
 
 // Tab moves the focus by the tab order, also into a panel's buttons; the
 // controls are made in another order than they take the focus.
-TEST(platformFocus, TabFollowsTheTabOrder) {
+TEST(PlatformFocus, TabFollowsTheTabOrder) {
   td::EnsureApplication();
   TForm form;
   form.SetClientSize(400, 200);

@@ -23,7 +23,7 @@ int OpenHandles() {
   return n;
 }
 
-class platformRecordFile : public ::testing::Test {
+class PlatformRecordFile : public ::testing::Test {
  protected:
   void SetUp() override {
     char tmpl[] = "/tmp/velmora_records_XXXXXX";
@@ -39,7 +39,7 @@ class platformRecordFile : public ::testing::Test {
   std::string dir_;
 };
 
-TEST_F(platformRecordFile, MissingFile) {
+TEST_F(PlatformRecordFile, MissingFile) {
   const std::string path = dir_ + "/none.dat";
   EXPECT_FALSE(FileExists(path));
   const int before = OpenHandles();
@@ -54,7 +54,7 @@ TEST_F(platformRecordFile, MissingFile) {
   EXPECT_EQ(OpenHandles(), before);
 }
 
-TEST_F(platformRecordFile, EmptyFileIsAtEndAtOnce) {
+TEST_F(PlatformRecordFile, EmptyFileIsAtEndAtOnce) {
   const std::string path = Write("empty.dat", "");
   EXPECT_TRUE(FileExists(path));
   TRecordFile f;
@@ -65,7 +65,7 @@ TEST_F(platformRecordFile, EmptyFileIsAtEndAtOnce) {
   EXPECT_THROW(f.Read(buf), EInOutError);
 }
 
-TEST_F(platformRecordFile, ReadsWholeRecordsAndSeeks) {
+TEST_F(PlatformRecordFile, ReadsWholeRecordsAndSeeks) {
   const std::string path = Write("three.dat", "AAAABBBBCCCC");
   TRecordFile f;
   f.Open(path, 4);
@@ -84,7 +84,7 @@ TEST_F(platformRecordFile, ReadsWholeRecordsAndSeeks) {
   f.Close();
 }
 
-TEST_F(platformRecordFile, PartialLastRecordIsNotCounted) {
+TEST_F(PlatformRecordFile, PartialLastRecordIsNotCounted) {
   const std::string path = Write("partial.dat", "AAAABBBBCC");
   TRecordFile f;
   f.Open(path, 4);
@@ -99,7 +99,7 @@ TEST_F(platformRecordFile, PartialLastRecordIsNotCounted) {
   EXPECT_EQ(OpenHandles(), before - 1);
 }
 
-TEST_F(platformRecordFile, DirectoryNamedLikeTheFileIsUnreadable) {
+TEST_F(PlatformRecordFile, DirectoryNamedLikeTheFileIsUnreadable) {
   const std::string path = dir_ + "/yyl.dat";
   ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
   EXPECT_FALSE(FileExists(path));
@@ -115,7 +115,7 @@ TEST_F(platformRecordFile, DirectoryNamedLikeTheFileIsUnreadable) {
   EXPECT_EQ(OpenHandles(), before);
 }
 
-TEST_F(platformRecordFile, FileBehindAnUnsearchableDirectory) {
+TEST_F(PlatformRecordFile, FileBehindAnUnsearchableDirectory) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
   const std::string sub = dir_ + "/locked";
   ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
@@ -126,7 +126,7 @@ TEST_F(platformRecordFile, FileBehindAnUnsearchableDirectory) {
   chmod(sub.c_str(), 0755);
 }
 
-TEST_F(platformRecordFile, DestructorClosesAndOpsOnClosedFileFail) {
+TEST_F(PlatformRecordFile, DestructorClosesAndOpsOnClosedFileFail) {
   const std::string path = Write("one.dat", "AAAA");
   const int before = OpenHandles();
   {
@@ -145,7 +145,7 @@ TEST_F(platformRecordFile, DestructorClosesAndOpsOnClosedFileFail) {
 
 namespace {
 
-TEST_F(platformRecordFile, ReadsBeyondTheReadAheadWindowAndAfterSeeks) {
+TEST_F(PlatformRecordFile, ReadsBeyondTheReadAheadWindowAndAfterSeeks) {
   std::string bytes;
   const int records = 2000;  // 176 000 bytes of 88-byte records
   for (int i = 0; i < records; ++i) {

@@ -60,7 +60,7 @@ class AllControlsForm : public TForm {
   TTimer* timer;
 };
 
-TEST(platformSmoke, FormWithEveryControlShowsAndRenders) {
+TEST(PlatformSmoke, FormWithEveryControlShowsAndRenders) {
   td::EnsureApplication();
   AllControlsForm form;
   form.image->Canvas()->Brush.Color = clRed;

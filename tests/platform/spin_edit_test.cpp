@@ -61,9 +61,9 @@ struct SpinCase {
   int changes;       // change events during the ops
 };
 
-class platformSpinEditRules : public ::testing::TestWithParam<SpinCase> {};
+class PlatformSpinEditRules : public ::testing::TestWithParam<SpinCase> {};
 
-TEST_P(platformSpinEditRules, TextValueAndChangeCount) {
+TEST_P(PlatformSpinEditRules, TextValueAndChangeCount) {
   td::EnsureApplication();
   SpinForm f;
   f.Show();
@@ -80,7 +80,7 @@ TEST_P(platformSpinEditRules, TextValueAndChangeCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, platformSpinEditRules,
+    Table, PlatformSpinEditRules,
     ::testing::Values(
         SpinCase{"AssignDifferentFiresOnce", {"=2023"}, "2023", 2023, 1},
         SpinCase{"AssignEqualFiresNothing", {"=1900"}, "1900", 1900, 0},
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpinCase{"FocusLeavingEmptyStaysEmpty", {"T:", "blur"}, "", 1800, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(platformSpinEdit, AssignmentRunsHandlerInsideTheAssigningCode) {
+TEST(PlatformSpinEdit, AssignmentRunsHandlerInsideTheAssigningCode) {
   td::EnsureApplication();
   SpinForm f;
   bool inside = false;
@@ -117,7 +117,7 @@ TEST(platformSpinEdit, AssignmentRunsHandlerInsideTheAssigningCode) {
   EXPECT_TRUE(ranInside);
 }
 
-TEST(platformSpinEdit, ArrowButtonClickSteps) {
+TEST(PlatformSpinEdit, ArrowButtonClickSteps) {
   td::EnsureApplication();
   SpinForm f;
   f.Show();
@@ -138,7 +138,7 @@ TEST(platformSpinEdit, ArrowButtonClickSteps) {
 namespace {
 
 // A dialog taking the focus is no leaving of the control: the typed text stays.
-TEST(platformSpinEdit, DialogTakingTheFocusKeepsTheTypedText) {
+TEST(PlatformSpinEdit, DialogTakingTheFocusKeepsTheTypedText) {
   td::EnsureApplication();
   SpinForm f;
   f.Show();

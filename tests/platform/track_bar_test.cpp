@@ -35,9 +35,9 @@ struct TrackCase {
   int changes;
 };
 
-class platformTrackBar : public ::testing::TestWithParam<TrackCase> {};
+class PlatformTrackBar : public ::testing::TestWithParam<TrackCase> {};
 
-TEST_P(platformTrackBar, PositionAndChangeCount) {
+TEST_P(PlatformTrackBar, PositionAndChangeCount) {
   td::EnsureApplication();
   TrackForm f;
   f.Show();
@@ -59,7 +59,7 @@ TEST_P(platformTrackBar, PositionAndChangeCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, platformTrackBar,
+    Table, PlatformTrackBar,
     ::testing::Values(
         TrackCase{"RightArrowOne", {"k:Right"}, 481, 1},
         TrackCase{"DownArrowOne", {"k:Down"}, 481, 1},
