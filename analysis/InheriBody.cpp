@@ -18,8 +18,8 @@ void SetPillars(TZhuInfo* Z, const TBaZi& P) {
 
 }  // namespace
 
-MyBody::MyBody(uint8_t Sex, const TDateRec& Birth, const TDateRec& CurDate)
-    : GBody(), Sex(Sex), Birth(Birth), CurDate(CurDate) {
+MyBody::MyBody(uint8_t sex, const TDateRec& birth, const TDateRec& curDate)
+    : GBody(), Sex(sex), Birth(birth), CurDate(curDate) {
   for (int n = 0; n < 30; ++n) NaYinName[n] = kNaYin[n].Name;
   for (int s = 0; s < 12; ++s) ChangShengName[s] = kChangShengName[s];
   for (int s = 0; s < 10; ++s) ShiShenName[s] = kShiShenName[s];

@@ -58,7 +58,7 @@ class MyBody : public GBody {
   TZhuInfo XiaoYun{};
   TZhuInfo LiuZhu[4]{};    // year, month, day, hour of the current moment
 
-  MyBody(uint8_t Sex, const TDateRec& Birth, const TDateRec& CurDate);
+  MyBody(uint8_t sex, const TDateRec& birth, const TDateRec& curDate);
 
   void CalcYun(const TDateRec& ADate);
   void AnalyseAll();

@@ -107,11 +107,11 @@ AnsiString NameOf(const char* const (&Table)[N], uint32_t Code) {
 
 }  // namespace
 
-PaintZhu::PaintZhu(uint8_t Sex, const TDateRec& Birth, const TDateRec& CurDate, int32_t WSBasis, int32_t KWBasis,
-                   TCanvas& Canvas)
-    : MyBody(Sex, Birth, CurDate), Canvas(Canvas) {
-  this->KWBasis = KWBasis;
-  this->WSBasis = WSBasis;
+PaintZhu::PaintZhu(uint8_t sex, const TDateRec& birth, const TDateRec& curDate, int32_t wsBasis, int32_t kwBasis,
+                   TCanvas& canvas)
+    : MyBody(sex, birth, curDate), Canvas(canvas) {
+  KWBasis = kwBasis;
+  WSBasis = wsBasis;
   for (size_t i = 0; i < 12; ++i) StageColor[i] = kStageColor[i];
   for (size_t i = 0; i < 5; ++i) WuXingColor[i] = kWuXingColor[i];
   InitBoxes();

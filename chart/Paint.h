@@ -46,8 +46,8 @@ class PaintZhu : public MyBody {
   bool ShowKongWang{};
   bool ShowCG[3]{};
 
-  PaintZhu(uint8_t Sex, const TDateRec& Birth, const TDateRec& CurDate, int32_t WSBasis, int32_t KWBasis,
-           TCanvas& Canvas);
+  PaintZhu(uint8_t sex, const TDateRec& birth, const TDateRec& curDate, int32_t wsBasis, int32_t kwBasis,
+           TCanvas& canvas);
 
   void FillBoxes(const TZhuInfo& Z, bool IsDayPillar);
   void DrawZhu(int32_t X, int32_t Y, const AnsiString& Title, const TZhuInfo& Z, bool IsDayPillar);

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpinCase{"FocusLeavingHoldsHigh", {"T:9999", "blur"}, "3000", 3000, 2},
         SpinCase{"FocusLeavingInsideRangeKeeps", {"T:2001", "blur"}, "2001", 2001, 1},
         SpinCase{"FocusLeavingEmptyStaysEmpty", {"T:", "blur"}, "", 1800, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PlatformSpinEdit, AssignmentRunsHandlerInsideTheAssigningCode) {
   td::EnsureApplication();

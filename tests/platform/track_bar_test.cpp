@@ -77,6 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
         TrackCase{"AssignFires", {"=1439"}, 1439, 1},
         TrackCase{"AssignSameFiresNothing", {"=480"}, 480, 0},
         TrackCase{"AssignOutsideHeld", {"=5000"}, 1440, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
