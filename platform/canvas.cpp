@@ -32,6 +32,11 @@ struct Span {
 
 TCanvas::TCanvas(QImage* Surface) : surface_(Surface) {}
 
+void TCanvas::Drawn() {
+  if (platform_internal::Hooks().CanvasDrawn) platform_internal::Hooks().CanvasDrawn(*this);
+  if (OnChange) OnChange();
+}
+
 namespace {
 
 void PutPixel(QImage* s, int x, int y, QRgb c) {
@@ -76,7 +81,7 @@ void TCanvas::Rectangle(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom
   if (Right - Left < 1 || Bottom - Top < 1) return;
   std::vector<Span> rows(static_cast<size_t>(Bottom - Top), Span{Left, Right - 1});
   FillSpans(surface_, Top, rows, Brush, Pen);
-  if (OnChange) OnChange();
+  Drawn();
 }
 
 void TCanvas::Ellipse(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
@@ -102,10 +107,11 @@ void TCanvas::Ellipse(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) 
     rows[static_cast<size_t>(r)] = sp;
   }
   FillSpans(surface_, Top, rows, Brush, Pen);
-  if (OnChange) OnChange();
+  Drawn();
 }
 
 void TCanvas::TextOut(int32_t X, int32_t Y, const AnsiString& Text) {
+  if (platform_internal::Hooks().CanvasTextOut) platform_internal::Hooks().CanvasTextOut(*this, X, Y, Text);
   const QString text = platform_internal::ToQString(Text);
   const QFont font = CanvasFont(Font);
   QFontMetrics fm(font);
@@ -117,7 +123,7 @@ void TCanvas::TextOut(int32_t X, int32_t Y, const AnsiString& Text) {
   p.setPen(platform_internal::ToQColor(Font.Color));
   p.drawText(QPoint(X, Y + fm.ascent()), text);
   p.end();
-  if (OnChange) OnChange();
+  Drawn();
 }
 
 void TCanvas::MoveTo(int32_t X, int32_t Y) {
@@ -146,7 +152,7 @@ void TCanvas::LineTo(int32_t X, int32_t Y) {
   }
   penX_ = X;
   penY_ = Y;
-  if (OnChange) OnChange();
+  Drawn();
 }
 
 int32_t TCanvas::TextWidth(const AnsiString& Text) {

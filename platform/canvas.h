@@ -51,6 +51,8 @@ class TCanvas {
   std::function<void()> OnChange;
 
  private:
+  void Drawn();  // after every drawing call
+
   QImage* surface_;
   int32_t penX_ = 0, penY_ = 0;
 };

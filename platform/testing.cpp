@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 
@@ -31,6 +32,9 @@ struct DriverState {
   int32_t beepCount = 0;
   int32_t openUrlCount = 0;
   AnsiString lastOpenedUrl;
+  const TCanvas* watched = nullptr;
+  int32_t watchedDrawCount = 0;
+  std::vector<TTextOut> watchedTexts;
 };
 
 DriverState& State() {
@@ -98,6 +102,13 @@ void EnsureApplication() {
     hooks.OpenUrl = [](const AnsiString& Url) {
       ++State().openUrlCount;
       State().lastOpenedUrl = Url;
+    };
+    hooks.CanvasDrawn = [](const TCanvas& Canvas) {
+      if (&Canvas == State().watched) ++State().watchedDrawCount;
+    };
+    hooks.CanvasTextOut = [](const TCanvas& C, int32_t X, int32_t Y, const AnsiString& Text) {
+      if (&C != State().watched) return;
+      State().watchedTexts.push_back(TTextOut{X, Y, Text, C.Font.Color, C.Font.Size, C.Brush.Color, C.Brush.Style});
     };
   }
 }
@@ -212,9 +223,19 @@ AnsiString LastOpenedUrl() { return State().lastOpenedUrl; }
 
 void CloseActiveModal(int32_t ModalResult) { platform_internal::EndInnermostModal(ModalResult); }
 
+void WatchCanvas(const TCanvas* Canvas) {
+  EnsureApplication();
+  State().watched = Canvas;
+  State().watchedDrawCount = 0;
+  State().watchedTexts.clear();
+}
+
+int32_t WatchedDrawCount() { return State().watchedDrawCount; }
+std::vector<TTextOut> WatchedTexts() { return State().watchedTexts; }
+
 namespace {
-QImage Grab(TForm* Form) {
-  QWidget* w = Form->Widget();
+QImage Grab(TControl* Control) {
+  QWidget* w = Control->Widget();
   w->ensurePolished();
   return w->grab().toImage();
 }
@@ -222,6 +243,21 @@ QImage Grab(TForm* Form) {
 
 bool RenderFormToPng(TForm* Form, const char* FileName) {
   return Grab(Form).save(QString::fromLocal8Bit(FileName), "PNG");
+}
+
+bool RenderControlToPng(TControl* Control, const char* FileName) {
+  return Grab(Control).save(QString::fromLocal8Bit(FileName), "PNG");
+}
+
+std::vector<TColor> ReadPng(const char* FileName, int32_t& Width, int32_t& Height) {
+  const QImage img(QString::fromLocal8Bit(FileName), "PNG");
+  Width = img.width();
+  Height = img.height();
+  std::vector<TColor> pixels;
+  pixels.reserve(static_cast<size_t>(Width) * static_cast<size_t>(std::max(Height, 0)));
+  for (int y = 0; y < Height; ++y)
+    for (int x = 0; x < Width; ++x) pixels.push_back(platform_internal::FromQRgb(img.pixel(x, y)));
+  return pixels;
 }
 
 TColor FormPixel(TForm* Form, int32_t X, int32_t Y) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 
@@ -46,8 +48,27 @@ AnsiString LastOpenedUrl();
 // empty name returns to the user's own locale.
 void SetLocaleForTesting(const char* Name);
 
+// What is painted on one canvas at a time: from WatchCanvas on, the number
+// of drawing calls (rectangles, ellipses, texts, lines) and every text drawn
+// with the settings it was drawn in. WatchCanvas(nullptr) stops watching.
+struct TTextOut {
+  int32_t X = 0, Y = 0;
+  AnsiString Text;
+  TColor FontColor = clBlack;
+  int32_t FontSize = 0;
+  TColor BrushColor = clBlack;
+  TBrushStyle BrushStyle = TBrushStyle::bsSolid;
+};
+void WatchCanvas(const TCanvas* Canvas);
+int32_t WatchedDrawCount();
+std::vector<TTextOut> WatchedTexts();
+
 // Renders a form, as it shows, to a PNG file; returns false when it cannot be written.
 bool RenderFormToPng(TForm* Form, const char* FileName);
+// Renders one control, the parts of it that are scrolled out of sight too.
+bool RenderControlToPng(TControl* Control, const char* FileName);
+// The pixels of a PNG file row by row; empty when it cannot be read.
+std::vector<TColor> ReadPng(const char* FileName, int32_t& Width, int32_t& Height);
 // The colour of one pixel of a form as it shows, in client coordinates.
 TColor FormPixel(TForm* Form, int32_t X, int32_t Y);
 

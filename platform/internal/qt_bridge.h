@@ -14,6 +14,7 @@
 
 class QMessageBox;
 class QWidget;
+class TCanvas;
 class TForm;
 class TControl;
 class TWinControl;
@@ -75,6 +76,11 @@ struct TestHooks {
   // instead of done, so that no test makes a sound or starts a browser.
   std::function<void()> Beep;
   std::function<void(const AnsiString& Url)> OpenUrl;
+  // Every drawing call on a canvas (rectangle, ellipse, text, line), and
+  // every text with the canvas's settings as it is drawn, so that the driver
+  // can tell what was painted and whether anything was.
+  std::function<void(const TCanvas& Canvas)> CanvasDrawn;
+  std::function<void(const TCanvas& Canvas, int32_t X, int32_t Y, const AnsiString& Text)> CanvasTextOut;
 };
 TestHooks& Hooks();
 

@@ -99,6 +99,7 @@ class BrowserTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    td::WatchCanvas(nullptr);
     FormSZTS = nullptr;
     form_.reset();
     SetClockForTesting({});

@@ -30,6 +30,30 @@ TEST_F(BrowserReadingKeys, QiYiOfAnyNumbersStaysInsideTheTable) {
     }
 }
 
+// The gate of every pair of branch numbers: 1 休, 2 死, 3 伤, 4 杜, 5 开, 6 惊,
+// 7 生, 8 景. Written out cell by cell rather than derived, so that a wrong
+// cell shows even when it is wrong on both sides of the diagonal.
+constexpr int32_t kGate[12][12] = {
+    //           子 丑 寅 卯 辰 巳 午 未 申 酉 戌 亥
+    /*  1 子 */ {8, 1, 7, 2, 5, 6, 3, 6, 5, 7, 6, 4},
+    /*  2 丑 */ {1, 8, 6, 6, 8, 5, 7, 2, 7, 5, 2, 6},
+    /*  3 寅 */ {7, 6, 8, 4, 6, 2, 5, 6, 2, 6, 5, 1},
+    /*  4 卯 */ {2, 6, 4, 8, 6, 7, 7, 5, 6, 3, 1, 5},
+    /*  5 辰 */ {5, 8, 6, 6, 2, 7, 7, 4, 5, 1, 3, 6},
+    /*  6 巳 */ {6, 5, 2, 7, 7, 8, 4, 7, 2, 5, 7, 3},
+    /*  7 午 */ {3, 7, 5, 7, 7, 4, 2, 1, 6, 6, 5, 6},
+    /*  8 未 */ {6, 2, 6, 5, 4, 7, 1, 8, 7, 7, 2, 5},
+    /*  9 申 */ {5, 7, 2, 6, 5, 2, 6, 7, 8, 4, 7, 7},
+    /* 10 酉 */ {7, 5, 6, 3, 1, 5, 6, 7, 4, 2, 7, 7},
+    /* 11 戌 */ {6, 2, 5, 1, 3, 7, 5, 2, 7, 7, 8, 6},
+    /* 12 亥 */ {4, 6, 1, 5, 6, 3, 6, 5, 7, 7, 6, 2},
+};
+
+TEST_F(BrowserReadingKeys, GateOfEveryPairIsItsCellOfTheTable) {
+  for (int32_t a = 1; a <= 12; ++a)
+    for (int32_t b = 1; b <= 12; ++b) EXPECT_EQ(F().GetBaMen(a, b), kGate[a - 1][b - 1]) << a << "," << b;
+}
+
 TEST_F(BrowserReadingKeys, GateTableCases) {
   struct {
     int32_t a, b, gate;

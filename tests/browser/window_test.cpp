@@ -127,12 +127,20 @@ TEST_F(BrowserWindow, BasisButtonsRepaintTheChartAndAreResetAtTheNextShowing) {
 
     td::Click(F().RY, 6, 8);
     EXPECT_EQ(F().KWBasis, 1);
-    td::Click(F().RY, 6, 8);  // already selected: nothing
+    // A click on the button already selected runs no handler: nothing is painted.
+    td::WatchCanvas(F().Img->Canvas());
+    td::Click(F().RY, 6, 8);
     EXPECT_EQ(F().KWBasis, 1);
+    EXPECT_EQ(td::WatchedDrawCount(), 0);
     td::Click(F().RH, 6, 8);
     EXPECT_EQ(F().KWBasis, 4);
+    EXPECT_GT(td::WatchedDrawCount(), 0) << "a new basis paints";
     td::Click(F().RYZ, 6, 8);
     EXPECT_EQ(F().WSBasis, 1);
+    td::WatchCanvas(F().Img->Canvas());
+    td::Click(F().RYZ, 6, 8);
+    EXPECT_EQ(F().WSBasis, 1);
+    EXPECT_EQ(td::WatchedDrawCount(), 0);
   });
   Show(At(1971, 3, 5, 8, 0, 1), 19, [&] {
     EXPECT_EQ(F().KWBasis, 3);
@@ -149,10 +157,12 @@ TEST_F(BrowserWindow, SexChoicePaintsNothingAndLastsFromShowingToShowing) {
   Show(At(1990, 5, 20, 14, 30, 1), 19, [&] {
     asWoman = ChartPixels();
     F().memJX->Lines.Add("typed");
+    td::WatchCanvas(F().Img->Canvas());
     td::Focus(F().cmbSex);
     td::KeyPress(F().cmbSex, "Down");
     EXPECT_EQ(F().Sex, 1);
-    EXPECT_EQ(F().memJX->Lines.Count(), 3) << "nothing is painted";
+    EXPECT_EQ(td::WatchedDrawCount(), 0) << "nothing is painted";
+    EXPECT_EQ(F().memJX->Lines.Count(), 3) << "nor is the short reading rebuilt";
   });
   Show(At(1990, 5, 20, 14, 30, 1), 19, [&] {
     EXPECT_EQ(F().cmbSex->Text(), "男");

@@ -208,22 +208,4 @@ TEST_F(ChartColumnDrawing, TitleBarTakesTheCallersPen) {
   EXPECT_EQ(P(8, 36), kBlack);  // the boxes set their own pen
 }
 
-// The whole chart as the chart image paints it, written next to the test
-// binary for a look by eye.
-TEST_F(ChartColumnDrawing, RenderChartPicture) {
-  TCanvas& c = s_.Canvas();
-  c.Brush.Style = TBrushStyle::bsSolid;
-  c.Brush.Color = clAqua;
-  c.Rectangle(1, 1, 629, 242);
-  PaintZhu p = Make(1, 1);
-  PaintChart(p);
-  c.Brush.Style = TBrushStyle::bsSolid;
-  c.Brush.Color = kBlack;
-  c.Rectangle(1, 218, 629, 242);
-  c.Font.Color = clLime;
-  c.Font.Size = 10;
-  c.TextOut(3, 221, "五色:木绿  火红  土黄  金白  水黑;   五行旺衰:长生、沐浴、冠带、临官、帝旺、衰、病、死、墓、绝、胎、养");
-  EXPECT_TRUE(td::RenderFormToPng(s_.Form(), CHART_PICTURE_DIR "/chart_1949-10-01.png"));
-}
-
 }  // namespace
