@@ -43,6 +43,32 @@ TEST(PlatformDates, EncodeDecodeAndDayOfWeekAtTheEdges) {
   }
 }
 
+// Every day of the years 1..9999 one after the other, with the months of a
+// plain table: the serial numbers follow on from 0001-01-01 (-693593, a
+// Monday), each decodes to its date and the weekdays run round.
+TEST(PlatformDates, EveryDayOfTheYearsOneTo9999) {
+  static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int64_t serial = -693593;
+  int weekday = 2;
+  for (int y = 1; y <= 9999; ++y) {
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    ASSERT_EQ(IsLeapYear(y), leap) << y;
+    for (int m = 1; m <= 12; ++m) {
+      const int last = m == 2 && leap ? 29 : kDays[m];
+      for (int d = 1; d <= last; ++d, ++serial, weekday = weekday % 7 + 1) {
+        const TDateTime v = EncodeDate(y, m, d);
+        ASSERT_EQ(v, static_cast<TDateTime>(serial)) << y << "-" << m << "-" << d;
+        uint16_t yy = 0, mm = 0, dd = 0;
+        DecodeDate(v, yy, mm, dd);
+        ASSERT_TRUE(yy == y && mm == m && dd == d) << serial << " gives " << yy << "-" << mm << "-" << dd;
+        ASSERT_EQ(DayOfWeek(v), weekday) << y << "-" << m << "-" << d;
+      }
+      ASSERT_THROW(EncodeDate(y, m, last + 1), EConvertError) << y << "-" << m << "-" << last + 1;
+    }
+  }
+  EXPECT_EQ(serial, 2958466);  // one past 9999-12-31
+}
+
 TEST(PlatformDates, EncodeDateRejectsOutOfRange) {
   const int bad[][3] = {{0, 1, 1},   {10000, 1, 1}, {2023, 0, 1},  {2023, 13, 1}, {2023, 1, 0},
                         {2023, 1, 32}, {2023, 2, 29}, {1900, 2, 29}, {2023, 4, 31}, {-1, 1, 1}};
