@@ -1,6 +1,7 @@
 #include "platform/dates.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <chrono>
@@ -102,11 +103,19 @@ int32_t DayOfWeek(TDateTime Value) {
 
 TDateTime Now() { return Clock() ? Clock()() : SystemNow(); }
 
-TDateTime Date() { return std::floor(Now()); }
+// The day and the time of day as DecodeDate and DecodeTime read them: before
+// 1899-12-30 the day is the integer part and the time the fraction's size,
+// so rounding down would name the day before.
+TDateTime Date() {
+  int64_t days = 0, ms = 0;
+  Split(Now(), days, ms);
+  return static_cast<TDateTime>(days);
+}
 
 TDateTime Time() {
-  const TDateTime n = Now();
-  return n - std::floor(n);
+  int64_t days = 0, ms = 0;
+  Split(Now(), days, ms);
+  return static_cast<TDateTime>(ms) / kMSecsPerDay;
 }
 
 AnsiString TimeToStr(TDateTime Value) {
@@ -114,15 +123,24 @@ AnsiString TimeToStr(TDateTime Value) {
   DecodeTime(Value, h, m, s, ms);
   const QLocale locale;
   QString format = locale.timeFormat(QLocale::LongFormat);
-  // The long format without the time zone's name.
+  // The long format without the time zone's name. The day period of the
+  // newer locale data ('B', as in "Bh:mm:ss"), which Qt does not know, is the
+  // morning or afternoon mark that Qt writes as AP.
   QString out;
   bool quoted = false;
   for (qsizetype i = 0; i < format.size(); ++i) {
     const QChar c = format[i];
     if (c == u'\'') quoted = !quoted;
     if (!quoted && c == u't') continue;
+    if (!quoted && c == u'B') {
+      if (i == 0 || format[i - 1] != u'B') out.append(QStringLiteral("AP"));
+      continue;
+    }
     out.append(c);
   }
+  // Some formats set the zone in brackets ("APh:mm:ss [t]"): without it they
+  // would stand empty.
+  out.remove(QRegularExpression(QStringLiteral("\\[\\s*\\]|\\(\\s*\\)")));
   out = out.simplified();
   if (!out.contains(u's')) out = QStringLiteral("HH:mm:ss");
   return platform_internal::FromQString(locale.toString(QTime(h, m, s, ms), out));
