@@ -7,22 +7,40 @@
 // so that every signed 32-bit year fits. After H. Hinnant's days_from_civil.
 namespace civil {
 
-inline int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-inline int64_t FloorMod(int64_t a, int64_t b) { return a - b * FloorDiv(a, b); }
+constexpr int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+constexpr int64_t FloorMod(int64_t a, int64_t b) { return a - b * FloorDiv(a, b); }
 
 // The engine's results are signed 32-bit; where an
 // input outside their contract (a day or a year far out) takes a sum beyond
 // 32 bits, the sum is formed in 64 bits and wraps as 32-bit arithmetic does,
 // rather than overflowing.
-inline int32_t Wrap32(int64_t x) { return static_cast<int32_t>(x); }  // modulo 2^32 since C++20
+constexpr int32_t Wrap32(int64_t x) { return static_cast<int32_t>(x); }  // modulo 2^32 since C++20
 
-inline bool IsLeap(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-inline int32_t YearLength(int64_t y) { return IsLeap(y) ? 366 : 365; }
+constexpr bool IsLeap(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+constexpr int32_t YearLength(int64_t y) { return IsLeap(y) ? 366 : 365; }
 
 // Day number of 1 January of year y: 365 days a year plus the leap years in [0, y).
-inline int64_t YearStart(int64_t y) {
+constexpr int64_t YearStart(int64_t y) {
   return 365 * y + FloorDiv(y + 3, 4) - FloorDiv(y + 99, 100) + FloorDiv(y + 399, 400);
 }
+
+// The length of month m (1..12) of year y: 31, 30 alternating from January
+// and again from August, February 28 or 29.
+constexpr int32_t MonthLength(int64_t y, int32_t m) {
+  if (m == 2) return IsLeap(y) ? 29 : 28;
+  return 30 + (m + m / 8) % 2;
+}
+
+// Days of year y before the 1st of month m (1..12).
+constexpr int32_t DaysBeforeMonth(int64_t y, int32_t m) {
+  if (m <= 2) return 31 * (m - 1);
+  // From March on the months run 31, 30, 31, 30, 31, 31, 30, ... : 153 days
+  // every five months.
+  return 59 + (IsLeap(y) ? 1 : 0) + (153 * (m - 3) + 2) / 5;
+}
+
+// Day number of the date y-m-d (m 1..12; d counts on past the month's end).
+constexpr int64_t DayNumber(int64_t y, int32_t m, int64_t d) { return YearStart(y) + DaysBeforeMonth(y, m) + d - 1; }
 
 struct Ymd {
   int64_t Year;
@@ -31,7 +49,7 @@ struct Ymd {
 };
 
 // The date of a day number; inverse of YearStart plus the day of the year.
-inline Ymd FromDays(int64_t n) {
+constexpr Ymd FromDays(int64_t n) {
   // Shift to an era that starts on 1 March of year 0, as days_from_civil does.
   const int64_t z = n - 60;                       // day 60 of year 0 is 1 March
   const int64_t era = FloorDiv(z, 146097);

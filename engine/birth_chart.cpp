@@ -2,13 +2,14 @@
 // major and minor luck.
 #include "engine/body.h"
 #include "base/civil_days.h"
+#include "engine/internal/modulo.h"
+
+using engine_internal::Mod;
 
 namespace {
 
 constexpr int32_t kQiYunDaysPerDay = 122;  // each day to the term puts the luck 122 days later
 constexpr int32_t kDaYunYears = 10;        // years of one major-luck pillar
-
-uint8_t Mod(int64_t x, int64_t m) { return static_cast<uint8_t>(civil::FloorMod(x, m)); }
 
 }  // namespace
 

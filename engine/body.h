@@ -4,6 +4,13 @@
 
 #include "base/ansistring.h"
 
+// The years of the solar terms: for every moment of these years FindJQ gives
+// the two terms around it, each term lying in its own year in the order of
+// the term numbers. Callers that take a year from outside input hold it here.
+// The date arithmetic itself knows no year limit.
+constexpr int32_t kFirstTermYear = -2084;
+constexpr int32_t kLastTermYear = 6082;
+
 // A moment of the proleptic Gregorian calendar, for every signed 32-bit year.
 // Hour may be 24 (the main window's slider end) or any other value; the
 // operations say what they make of it.

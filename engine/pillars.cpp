@@ -1,6 +1,8 @@
 // The four sexagenary pillars of a moment.
 #include "engine/body.h"
-#include "base/civil_days.h"
+#include "engine/internal/modulo.h"
+
+using engine_internal::Mod;
 
 namespace {
 
@@ -14,8 +16,6 @@ constexpr int32_t kRefDayGan = 4;
 constexpr int32_t kRefDayZhi = 6;
 
 constexpr int32_t kLiChun = 3;  // term number of 立春
-
-uint8_t Mod(int64_t x, int64_t m) { return static_cast<uint8_t>(civil::FloorMod(x, m)); }
 
 }  // namespace
 

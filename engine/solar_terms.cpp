@@ -23,12 +23,16 @@ TDateRec GBody::TermMoment(int64_t Year, int32_t No) {
   // truncates the sum).
   const int64_t years = Year - 1999;
   const int64_t base = years * kYearMinutesWhole + years * kYearMinutesFraction / 10000;
-  // m is 32-bit, which holds it for the years -2084..6082, the range the terms hold for.
-  const int32_t m = civil::Wrap32(base + base1999.Hour * 60 + base1999.Minute);
+  // m is 64-bit: at the ends of the years kFirstTermYear..kLastTermYear it
+  // passes 32 bits for the terms that FindJQ takes from the year beyond
+  // (小寒 of the year after, 大雪 of the year before).
+  const int64_t m = base + base1999.Hour * 60 + base1999.Minute;
   const int64_t days = civil::FloorDiv(m, kMinutesPerDay);
   const int32_t r = static_cast<int32_t>(m - days * kMinutesPerDay);  // 0..1439
   TDateRec t;
-  AddDays(base1999, static_cast<int32_t>(days), t);
+  // A few million days at most within the term years; far beyond them the
+  // count wraps as 32-bit arithmetic does rather than overflowing.
+  AddDays(base1999, civil::Wrap32(days), t);
   t.Hour = r / 60;
   t.Minute = r % 60;
   return t;

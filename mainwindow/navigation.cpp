@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/civil_days.h"
 #include "mainwindow/frmZel.h"
 
 namespace {
@@ -11,11 +12,7 @@ bool IsBlank(const AnsiString& Text) { return Text.find_first_not_of(" \t") == A
 
 // Any number outside 1..12, as a month being typed may be, counts 30 days.
 int32_t MonthLength(int32_t Year, int32_t Month) {
-  switch (Month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    case 2: return IsLeapYear(Year) ? 29 : 28;
-    default: return 30;
-  }
+  return Month >= 1 && Month <= 12 ? civil::MonthLength(Year, Month) : 30;
 }
 
 }  // namespace

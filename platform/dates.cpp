@@ -1,12 +1,14 @@
 #include "platform/dates.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
+#include "base/civil_days.h"
 #include "platform/internal/qt_bridge.h"
 
 namespace {
@@ -18,19 +20,11 @@ std::function<TDateTime()>& Clock() {
   return clock;
 }
 
-const int kDaysInMonth[2][12] = {{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-                                 {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
-
-// Days from 0001-01-01 (proleptic Gregorian) to 1899-12-30.
-constexpr int64_t kDelta = 693593;
-
-int64_t DaysFromYear1(int32_t Year, int32_t Month, int32_t Day) {
-  const int leap = IsLeapYear(Year) ? 1 : 0;
-  int64_t d = Day;
-  for (int m = 0; m < Month - 1; ++m) d += kDaysInMonth[leap][m];
-  const int64_t y = Year - 1;
-  return y * 365 + y / 4 - y / 100 + y / 400 + d - 1;
-}
+// TDateTime counts days from 1899-12-30, the day number of the pivot from
+// 1 January of year 0.
+constexpr int64_t kDayZero = civil::DayNumber(1899, 12, 30);
+// 0001-01-01, the first day that DecodeDate reads; before it gives 0-0-0.
+constexpr int64_t kFirstDay = civil::DayNumber(1, 1, 1) - kDayZero;
 
 // Whole days and milliseconds of the day of a value: the day is the integer
 // part, the time of day the fraction's magnitude (as for values before 1899).
@@ -57,13 +51,12 @@ TDateTime SystemNow() {
 
 }  // namespace
 
-bool IsLeapYear(int32_t Year) { return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0; }
+bool IsLeapYear(int32_t Year) { return civil::IsLeap(Year); }
 
 TDateTime EncodeDate(int32_t Year, int32_t Month, int32_t Day) {
-  if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 ||
-      Day > kDaysInMonth[IsLeapYear(Year) ? 1 : 0][Month - 1])
+  if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 || Day > civil::MonthLength(Year, Month))
     throw EConvertError("日期参数无效");
-  return static_cast<TDateTime>(DaysFromYear1(Year, Month, Day) - kDelta);
+  return static_cast<TDateTime>(civil::DayNumber(Year, Month, Day) - kDayZero);
 }
 
 TDateTime EncodeTime(int32_t Hour, int32_t Min, int32_t Sec, int32_t MSec) {
@@ -82,34 +75,14 @@ TDateTime EncodeDateTime(int32_t Year, int32_t Month, int32_t Day, int32_t Hour,
 void DecodeDate(TDateTime Value, uint16_t& Year, uint16_t& Month, uint16_t& Day) {
   int64_t days = 0, ms = 0;
   Split(Value, days, ms);
-  int64_t n = days + kDelta;  // days since 0001-01-01
-  if (n < 0) {
+  if (days < kFirstDay) {  // before 0001-01-01
     Year = Month = Day = 0;
     return;
   }
-  // Whole 400-, 100-, 4- and 1-year cycles.
-  int64_t y = 1;
-  y += 400 * (n / 146097);
-  n %= 146097;
-  int64_t c = n / 36524;
-  if (c == 4) c = 3;
-  y += 100 * c;
-  n -= c * 36524;
-  y += 4 * (n / 1461);
-  n %= 1461;
-  int64_t a = n / 365;
-  if (a == 4) a = 3;
-  y += a;
-  n -= a * 365;
-  const int leap = IsLeapYear(static_cast<int32_t>(y)) ? 1 : 0;
-  int m = 0;
-  while (n >= kDaysInMonth[leap][m]) {
-    n -= kDaysInMonth[leap][m];
-    ++m;
-  }
-  Year = static_cast<uint16_t>(y);
-  Month = static_cast<uint16_t>(m + 1);
-  Day = static_cast<uint16_t>(n + 1);
+  const civil::Ymd date = civil::FromDays(days + kDayZero);
+  Year = static_cast<uint16_t>(date.Year);
+  Month = static_cast<uint16_t>(date.Month);
+  Day = static_cast<uint16_t>(date.Day);
 }
 
 void DecodeTime(TDateTime Value, uint16_t& Hour, uint16_t& Min, uint16_t& Sec, uint16_t& MSec) {
@@ -125,17 +98,24 @@ int32_t DayOfWeek(TDateTime Value) {
   int64_t days = 0, ms = 0;
   Split(Value, days, ms);
   // 1899-12-30 was a Saturday (7).
-  const int64_t r = ((days + 6) % 7 + 7) % 7;
-  return static_cast<int32_t>(r + 1);
+  return static_cast<int32_t>(civil::FloorMod(days + 6, 7) + 1);
 }
 
 TDateTime Now() { return Clock() ? Clock()() : SystemNow(); }
 
-TDateTime Date() { return std::floor(Now()); }
+// The day and the time of day as DecodeDate and DecodeTime read them: before
+// 1899-12-30 the day is the integer part and the time the fraction's size,
+// so rounding down would name the day before.
+TDateTime Date() {
+  int64_t days = 0, ms = 0;
+  Split(Now(), days, ms);
+  return static_cast<TDateTime>(days);
+}
 
 TDateTime Time() {
-  const TDateTime n = Now();
-  return n - std::floor(n);
+  int64_t days = 0, ms = 0;
+  Split(Now(), days, ms);
+  return static_cast<TDateTime>(ms) / kMSecsPerDay;
 }
 
 AnsiString TimeToStr(TDateTime Value) {
@@ -143,15 +123,24 @@ AnsiString TimeToStr(TDateTime Value) {
   DecodeTime(Value, h, m, s, ms);
   const QLocale locale;
   QString format = locale.timeFormat(QLocale::LongFormat);
-  // The long format without the time zone's name.
+  // The long format without the time zone's name. The day period of the
+  // newer locale data ('B', as in "Bh:mm:ss"), which Qt does not know, is the
+  // morning or afternoon mark that Qt writes as AP.
   QString out;
   bool quoted = false;
   for (qsizetype i = 0; i < format.size(); ++i) {
     const QChar c = format[i];
     if (c == u'\'') quoted = !quoted;
     if (!quoted && c == u't') continue;
+    if (!quoted && c == u'B') {
+      if (i == 0 || format[i - 1] != u'B') out.append(QStringLiteral("AP"));
+      continue;
+    }
     out.append(c);
   }
+  // Some formats set the zone in brackets ("APh:mm:ss [t]"): without it they
+  // would stand empty.
+  out.remove(QRegularExpression(QStringLiteral("\\[\\s*\\]|\\(\\s*\\)")));
   out = out.simplified();
   if (!out.contains(u's')) out = QStringLiteral("HH:mm:ss");
   return platform_internal::FromQString(locale.toString(QTime(h, m, s, ms), out));

@@ -26,6 +26,12 @@ const LuckCase kLuckCases[] = {
     {"after the term, same day",     0, D(1949, 10, 8, 23, 0), D(1949, 10, 8, 23, 1), D(1949, 10, 8, 23, 0), true, true},
     {"lichun minute, forward",       0, D(1999, 2, 4, 14, 57), D(1999, 2, 4, 14, 58), D(1999, 2, 4, 14, 57), true, true},
     {"lichun minute, backward",      1, D(1999, 2, 4, 14, 57), D(2008, 10, 12, 14, 57), D(2008, 10, 12, 14, 57), true, false},
+    // At the ends of the years of the solar terms the luck is measured to a
+    // term of 6083 or -2085.
+    {"last term year, at the start", 0, D(6082, 12, 8, 2, 30), D(6092, 8, 15, 2, 30), D(6092, 8, 15, 2, 30), true, false},
+    {"last term year, after it",     0, D(6082, 12, 8, 2, 30), D(6092, 8, 15, 2, 31), D(6092, 8, 15, 2, 30), true, true},
+    {"first term year, at the start", 0, D(-2084, 1, 1, 12, 0), D(-2076, 5, 8, 12, 0), D(-2076, 5, 8, 12, 0), true, false},
+    {"first term year, after it",    0, D(-2084, 1, 1, 12, 0), D(-2076, 5, 8, 12, 1), D(-2076, 5, 8, 12, 0), true, true},
 };
 
 TEST(AnalysisLuck, FlagsAtTheirBoundaries) {
@@ -77,6 +83,30 @@ TEST(AnalysisLuck, ExistingLuckIsAnalysedAndMissingLuckIsZero) {
         EXPECT_EQ(z.GanInfo.ChangSheng[7] | z.GanInfo.StageMark[7] | z.KongWang[7], 0);
       }
     }
+  }
+}
+
+// The luck pillars themselves a minute after the luck start at the ends of
+// the years of the solar terms: 丁丑 hour, 壬子 month for the birth in 6082
+// (forward); 丙午 hour, 戊子 month for the birth in -2084 (backward).
+TEST(AnalysisLuck, LuckPillarsAtTheEndsOfTheRange) {
+  struct Row {
+    TDateRec Birth, Cur;
+    int XiaoGan, XiaoZhi, DaGan, DaZhi;
+  };
+  const Row rows[] = {
+      {D(6082, 12, 8, 2, 30), D(6092, 8, 15, 2, 31), 4, 0, 9, 1},  // 戊子, 癸丑
+      {D(-2084, 1, 1, 12, 0), D(-2076, 5, 8, 12, 1), 3, 9, 3, 11},  // 丁酉, 丁亥
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(Text(r.Birth));
+    const MyBody b(0, r.Birth, r.Cur);
+    ASSERT_TRUE(b.HasXiaoYun);
+    ASSERT_TRUE(b.HasDaYun);
+    EXPECT_EQ(b.XiaoYun.GanInfo.Gan, r.XiaoGan);
+    EXPECT_EQ(b.XiaoYun.Zhi, r.XiaoZhi);
+    EXPECT_EQ(b.DaYun.GanInfo.Gan, r.DaGan);
+    EXPECT_EQ(b.DaYun.Zhi, r.DaZhi);
   }
 }
 

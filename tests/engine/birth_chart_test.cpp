@@ -102,6 +102,50 @@ TEST(EngineBirthChart, GetQiYunDateWorkedExamplesAndEdgeCases) {
   EXPECT_EQ(j.Next, Dt(1949, 10, 8, 22, 30));
 }
 
+// The luck at the ends of the years of the solar terms, where the month-opening
+// term before or after the birth lies in -2085 or 6083.
+TEST(EngineBirthChart, LuckAtTheEndsOfTheRange) {
+  struct Row {
+    TDateRec b;
+    uint8_t sex;
+    TDateRec start;       // 122 days for each day to the term
+    const char* first;    // the major luck up to and including start + 10 years
+    const char* second;   // one minute later
+    const char* minor;    // in the birth year
+  };
+  const Row rows[] = {
+      // 壬 (yang) years: a woman goes forward to 小寒 6083-01-06 13:38 (29 days).
+      {Dt(6082, 12, 8, 2, 30), 0, Dt(6092, 8, 15, 2, 30), "癸丑", "甲寅", "戊寅"},
+      {Dt(6082, 12, 8, 2, 30), 1, Dt(6082, 12, 8, 2, 30), "辛亥", "庚戌", "丙子"},  // back to 大雪, the same day
+      {Dt(6082, 12, 31, 23, 59), 0, Dt(6085, 1, 1, 23, 59), nullptr, nullptr, nullptr},   // 6 days
+      {Dt(6082, 12, 31, 23, 59), 1, Dt(6090, 9, 6, 23, 59), nullptr, nullptr, nullptr},   // 23 days
+      {Dt(6082, 12, 8, 2, 19), 1, Dt(6092, 12, 15, 2, 19), nullptr, nullptr, nullptr},    // at 大雪: back to 立冬, 30 days
+      // 乙 (yin) year -2085: a woman goes back to 大雪 -2085-12-07 11:26 (25 days).
+      {Dt(-2084, 1, 1, 12, 0), 0, Dt(-2076, 5, 8, 12, 0), "丁亥", "丙戌", "乙巳"},
+      {Dt(-2084, 1, 1, 12, 0), 1, Dt(-2083, 5, 3, 12, 0), "己丑", "庚寅", "丁未"},  // forward to 小寒, 4 days
+  };
+  GBody body;
+  loopform::Engine loop;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(::testing::PrintToString(r.b) + " sex " + std::to_string(r.sex));
+    TDateRec got, expected;
+    body.GetQiYunDate(r.b, r.sex, got);
+    EXPECT_EQ(got, r.start);
+    loop.GetQiYunDate(r.b, r.sex, expected);
+    EXPECT_EQ(expected, r.start) << "the loop form of the test";
+    if (!r.first) continue;
+    TDateRec end = r.start;
+    end.Year += 10;
+    EXPECT_EQ(PillarText(body, body.GetDaYun(end, r.b, r.sex)), r.first);
+    EXPECT_EQ(PillarText(body, body.GetDaYun(MinuteAfter(end), r.b, r.sex)), r.second);
+    EXPECT_EQ(PillarText(body, body.GetXiaoYun(r.b, r.b, r.sex)), r.minor);
+  }
+  EXPECT_EQ(PillarText(body, body.GetMingGong(Dt(6082, 12, 8, 2, 30))), "甲辰");
+  EXPECT_EQ(PillarText(body, body.GetTaiYuan(Dt(6082, 12, 8, 2, 30))), "癸卯");
+  EXPECT_EQ(PillarText(body, body.GetMingGong(Dt(-2084, 1, 1, 12, 0))), "丁亥");
+  EXPECT_EQ(PillarText(body, body.GetTaiYuan(Dt(-2084, 1, 1, 12, 0))), "己卯");
+}
+
 TEST(EngineBirthChart, GetQiYunDateResultMayBeTheArgument) {
   GBody body;
   TDateRec b = kBirth;

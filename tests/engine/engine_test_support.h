@@ -191,12 +191,14 @@ struct Engine {
   // Solar terms.
   TDateRec Term(int32_t y, int32_t n) {
     const int64_t base = static_cast<int64_t>(y - 1999) * 5259495744LL / 10000;  // truncated toward zero
-    const int32_t m = static_cast<int32_t>(base + kJQBase[n][2] * 60 + kJQBase[n][3]);
-    int32_t days = m / 1440;
+    // The minutes in 64 bits: the terms of the years just outside
+    // -2084..6082, which FindJQ reaches at the ends of that range, pass 32 bits.
+    const int64_t m = base + kJQBase[n][2] * 60 + kJQBase[n][3];
+    int64_t days = m / 1440;
     if (m % 1440 < 0) --days;  // toward minus infinity
-    const int32_t r = m - 1440 * days;
+    const int32_t r = static_cast<int32_t>(m - 1440 * days);
     TDateRec t;
-    AddDays(Base(n), days, t);
+    AddDays(Base(n), static_cast<int32_t>(days), t);
     t.Hour = r / 60;
     t.Minute = r % 60;
     return t;

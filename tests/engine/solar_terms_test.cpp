@@ -74,6 +74,23 @@ TEST(EngineSolarTerms, MomentsEdgeCases) {
       {2024, 1, Dt(2024, 1, 6, 4, 56)},
       {2024, 5, Dt(2024, 3, 5, 10, 37)},
       {2024, 24, Dt(2024, 12, 21, 17, 23)},
+      // The first and last terms of -2084 and 6082, and those beside them in
+      // -2085 and 6083 that FindJQ reaches from the ends of the range; there
+      // m passes 32 bits (-2147976754 for 大雪 -2085, 2147978258 for 小寒 6083).
+      {-2085, 23, Dt(-2085, 12, 7, 11, 26)},
+      {-2085, 24, Dt(-2085, 12, 22, 5, 23)},
+      {-2084, 1, Dt(-2084, 1, 5, 22, 45)},
+      {-2084, 2, Dt(-2084, 1, 20, 16, 5)},
+      {-2084, 3, Dt(-2084, 2, 4, 10, 25)},
+      {-2084, 23, Dt(-2084, 12, 6, 17, 15)},
+      {-2084, 24, Dt(-2084, 12, 21, 11, 12)},
+      {6082, 1, Dt(6082, 1, 6, 7, 49)},
+      {6082, 2, Dt(6082, 1, 21, 1, 9)},
+      {6082, 3, Dt(6082, 2, 4, 19, 29)},
+      {6082, 23, Dt(6082, 12, 8, 2, 19)},
+      {6082, 24, Dt(6082, 12, 22, 20, 16)},
+      {6083, 1, Dt(6083, 1, 6, 13, 38)},
+      {6083, 2, Dt(6083, 1, 21, 6, 58)},
   };
   GBody body;
   loopform::Engine loop;
@@ -121,6 +138,16 @@ TEST(EngineSolarTerms, FindJQEdgeCases) {
       {Dt(2024, 12, 6, 23, 27), 0, Dt(2024, 12, 6, 23, 26), Dt(2025, 1, 5, 10, 45), 23, 1},
       // Hour 24 compares after 23:59 of its day.
       {Dt(2024, 12, 31, 24, 0), 0, Dt(2024, 12, 6, 23, 26), Dt(2025, 1, 5, 10, 45), 23, 1},
+      // The ends of the range: before 小寒 of -2084 the term before is 大雪
+      // of -2085, after 大雪 of 6082 the next one is 小寒 of 6083.
+      {Dt(-2084, 1, 1), 0, Dt(-2085, 12, 7, 11, 26), Dt(-2084, 1, 5, 22, 45), 23, 1},
+      {Dt(-2084, 1, 1), 1, Dt(-2085, 12, 22, 5, 23), Dt(-2084, 1, 20, 16, 5), 24, 2},
+      {Dt(-2084, 1, 5, 22, 45), 0, Dt(-2085, 12, 7, 11, 26), Dt(-2084, 1, 5, 22, 45), 23, 1},
+      {Dt(-2084, 1, 5, 22, 46), 0, Dt(-2084, 1, 5, 22, 45), Dt(-2084, 2, 4, 10, 25), 1, 3},
+      {Dt(6082, 12, 8, 2, 19), 0, Dt(6082, 11, 8, 9, 30), Dt(6082, 12, 8, 2, 19), 21, 23},
+      {Dt(6082, 12, 8, 2, 30), 0, Dt(6082, 12, 8, 2, 19), Dt(6083, 1, 6, 13, 38), 23, 1},
+      {Dt(6082, 12, 31, 23, 59), 0, Dt(6082, 12, 8, 2, 19), Dt(6083, 1, 6, 13, 38), 23, 1},
+      {Dt(6082, 12, 31, 23, 59), 1, Dt(6082, 12, 22, 20, 16), Dt(6083, 1, 21, 6, 58), 24, 2},
   };
   GBody body;
   loopform::Engine loop;
@@ -228,6 +255,33 @@ TEST(EngineSolarTerms, EveryYearOfTheRangeInOrder) {
         ASSERT_EQ(odd[i], loop.Term(y, 2 * i + 1)) << "T(" << y << ", " << 2 * i + 1 << ")";
         ASSERT_EQ(even[i], loop.Term(y, 2 * i + 2)) << "T(" << y << ", " << 2 * i + 2 << ")";
       }
+    }
+  }
+}
+
+// Prev < D <= Next at every turn of the year of -2084..6082, both kinds: on
+// the first and last minutes of the year and around its first and last terms,
+// where the pair reaches into the year before or after.
+TEST(EngineSolarTerms, FindJQAtEveryTurnOfTheYearOfTheRange) {
+  GBody body;
+  for (int32_t y = -2084; y <= 6082; ++y) {
+    for (uint8_t kind = 0; kind <= 1; ++kind) {
+      TJQPair first, last;
+      body.FindJQ(Dt(y, 1, 1), kind, first);
+      body.FindJQ(Dt(y, 12, 31, 23, 59), kind, last);
+      const TDateRec moments[] = {Dt(y, 1, 1), first.Next, MinuteAfter(first.Next),
+                                  last.Prev,   MinuteAfter(last.Prev), Dt(y, 12, 31, 23, 59)};
+      for (const TDateRec& d : moments) {
+        TJQPair j;
+        body.FindJQ(d, kind, j);
+        ASSERT_LT(body.CompareDateRec(j.Prev, d), 0) << d << " kind " << int(kind) << ": Prev " << j.Prev;
+        ASSERT_GE(body.CompareDateRec(j.Next, d), 0) << d << " kind " << int(kind) << ": Next " << j.Next;
+        ASSERT_EQ(j.NextNo, j.PrevNo == 23 + kind ? 1 + kind : j.PrevNo + 2) << d;
+      }
+      ASSERT_EQ(first.Prev.Year, y - 1) << "kind " << int(kind);
+      ASSERT_EQ(first.Next.Year, y) << "kind " << int(kind);
+      ASSERT_EQ(last.Prev.Year, y) << "kind " << int(kind);
+      ASSERT_EQ(last.Next.Year, y + 1) << "kind " << int(kind);
     }
   }
 }

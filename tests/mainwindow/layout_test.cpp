@@ -150,11 +150,24 @@ TEST_F(MainWindowActivation, OnlyTheMainWindowShows) {
   EXPECT_FALSE(about_->Visible());
 }
 
+// The clock shows the time of day in the user's long time format, the
+// morning or afternoon mark of a 12-hour format included, and follows the
+// clock from one second to the next.
 TEST_F(MainWindowActivation, TheClockShowsTheTimeOfDayEverySecond) {
-  Start(At(2024, 3, 15, 9, 7));
+  struct LocaleGuard {
+    ~LocaleGuard() { td::SetLocaleForTesting(""); }
+  } guard;
+  td::SetLocaleForTesting("en_US");  // long format "h:mm:ss AP t"
+  Start(EncodeDateTime(2024, 3, 15, 16, 5, 10, 0));
   td::ProcessEvents(1100);
-  EXPECT_EQ(F().txtTime->Caption(), TimeToStr(Time()));
-  EXPECT_FALSE(F().txtTime->Caption().empty());
+  EXPECT_EQ(F().txtTime->Caption(), "4:05:10 PM");
+  SetClockForTesting([] { return EncodeDateTime(2024, 3, 15, 16, 5, 11, 0); });
+  td::ProcessEvents(1100);
+  EXPECT_EQ(F().txtTime->Caption(), "4:05:11 PM");
+  td::SetLocaleForTesting("zh_CN");  // long format "t HH:mm:ss"
+  SetClockForTesting([] { return EncodeDateTime(2024, 3, 15, 9, 7, 0, 0); });
+  td::ProcessEvents(1100);
+  EXPECT_EQ(F().txtTime->Caption(), "09:07:00");
 }
 
 class MainWindowButtons : public MainWindowTest {

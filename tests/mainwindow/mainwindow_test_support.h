@@ -65,7 +65,7 @@ inline YylFixture Record2024() {
 }
 
 inline TDateTime At(int32_t Year, int32_t Month, int32_t Day, int32_t Hour = 10, int32_t Minute = 30) {
-  return EncodeDate(Year, Month, Day) + EncodeTime(Hour, Minute, 0, 0);
+  return EncodeDateTime(Year, Month, Day, Hour, Minute, 0, 0);  // before 1899-12-30 the time is taken away
 }
 
 // Each test runs in a folder of its own, where it writes the yyl.dat it

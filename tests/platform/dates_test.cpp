@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "platform/dates.h"
@@ -41,6 +42,32 @@ TEST(PlatformDates, EncodeDecodeAndDayOfWeekAtTheEdges) {
     DecodeTime(evening, h, n, s, ms);
     EXPECT_EQ(h, 18);
   }
+}
+
+// Every day of the years 1..9999 one after the other, with the months of a
+// plain table: the serial numbers follow on from 0001-01-01 (-693593, a
+// Monday), each decodes to its date and the weekdays run round.
+TEST(PlatformDates, EveryDayOfTheYearsOneTo9999) {
+  static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int64_t serial = -693593;
+  int weekday = 2;
+  for (int y = 1; y <= 9999; ++y) {
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    ASSERT_EQ(IsLeapYear(y), leap) << y;
+    for (int m = 1; m <= 12; ++m) {
+      const int last = m == 2 && leap ? 29 : kDays[m];
+      for (int d = 1; d <= last; ++d, ++serial, weekday = weekday % 7 + 1) {
+        const TDateTime v = EncodeDate(y, m, d);
+        ASSERT_EQ(v, static_cast<TDateTime>(serial)) << y << "-" << m << "-" << d;
+        uint16_t yy = 0, mm = 0, dd = 0;
+        DecodeDate(v, yy, mm, dd);
+        ASSERT_TRUE(yy == y && mm == m && dd == d) << serial << " gives " << yy << "-" << mm << "-" << dd;
+        ASSERT_EQ(DayOfWeek(v), weekday) << y << "-" << m << "-" << d;
+      }
+      ASSERT_THROW(EncodeDate(y, m, last + 1), EConvertError) << y << "-" << m << "-" << last + 1;
+    }
+  }
+  EXPECT_EQ(serial, 2958466);  // one past 9999-12-31
 }
 
 TEST(PlatformDates, EncodeDateRejectsOutOfRange) {
@@ -89,12 +116,54 @@ TEST(PlatformDates, ReplaceableClockDrivesDateTimeAndNow) {
   EXPECT_LT(real, EncodeDate(2200, 1, 1));
 }
 
-TEST(PlatformDates, SystemClockDateIsWholeAndTimeIsFraction) {
-  const TDateTime d = Date();
-  const TDateTime t = Time();
-  EXPECT_EQ(d, static_cast<double>(static_cast<int64_t>(d)));
-  EXPECT_GE(t, 0.0);
-  EXPECT_LT(t, 1.0);
+// With the replaceable clock at a known moment, Date() is that day at 00:00
+// and Time() its time of day, before 1899-12-30 too, where the day is the
+// integer part and the time of day the fraction's size.
+TEST(PlatformDates, DateAndTimeOfKnownMoments) {
+  const struct {
+    const char* what;
+    TDateTime now, date, time;
+  } cases[] = {
+      {"2024-02-29 13:45:30", EncodeDateTime(2024, 2, 29, 13, 45, 30, 0), EncodeDate(2024, 2, 29),
+       EncodeTime(13, 45, 30, 0)},
+      {"1899-12-30 06:00, day 0", 0.25, 0, 0.25},
+      {"1899-12-29 06:00", EncodeDateTime(1899, 12, 29, 6, 0, 0, 0), EncodeDate(1899, 12, 29), 0.25},
+      {"1800-01-01 18:00", EncodeDateTime(1800, 1, 1, 18, 0, 0, 0), EncodeDate(1800, 1, 1), 0.75},
+      {"0001-01-01 12:00", EncodeDateTime(1, 1, 1, 12, 0, 0, 0), EncodeDate(1, 1, 1), 0.5},
+      {"9999-12-31 23:59:59", EncodeDateTime(9999, 12, 31, 23, 59, 59, 0), EncodeDate(9999, 12, 31),
+       EncodeTime(23, 59, 59, 0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetClockForTesting([&c] { return c.now; });
+    EXPECT_EQ(Date(), c.date);
+    EXPECT_NEAR(Time(), c.time, 1e-9);
+    uint16_t y1 = 0, m1 = 0, d1 = 0, y2 = 0, m2 = 0, d2 = 0;
+    DecodeDate(Date(), y1, m1, d1);
+    DecodeDate(c.now, y2, m2, d2);
+    EXPECT_TRUE(y1 == y2 && m1 == m2 && d1 == d2) << y1 << "-" << m1 << "-" << d1;
+  }
+  SetClockForTesting({});
+}
+
+// On the system clock Date() is today's local date.
+TEST(PlatformDates, SystemClockDateIsTodaysLocalDate) {
+  for (int attempt = 0; attempt < 3; ++attempt) {  // a midnight in between tries again
+    const std::time_t before = std::time(nullptr);
+    const TDateTime d = Date();
+    const TDateTime t = Time();
+    const std::time_t after = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&before, &local);
+    std::tm localAfter{};
+    localtime_r(&after, &localAfter);
+    if (local.tm_mday != localAfter.tm_mday) continue;
+    EXPECT_EQ(d, EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
+    const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+    EXPECT_NEAR(t * 86400.0, seconds, 2.0);
+    return;
+  }
+  FAIL() << "midnight three times in a row";
 }
 
 class PlatformTimeText : public ::testing::Test {
@@ -108,30 +177,46 @@ class PlatformTimeText : public ::testing::Test {
 };
 
 TEST_F(PlatformTimeText, TwentyFourHourLocaleShowsSecondsAndNoZone) {
-  testing_driver::SetLocaleForTesting("zh_CN");
-  const AnsiString s = TimeToStr(EncodeTime(14, 5, 9, 0));
-  EXPECT_NE(s.find("14:05:09"), std::string::npos) << s;
-  EXPECT_EQ(s.find("CST"), std::string::npos) << s;
-  EXPECT_EQ(s.find("UTC"), std::string::npos) << s;
-  EXPECT_EQ(TimeToStr(EncodeTime(0, 0, 0, 0)).find("00:00:00") != std::string::npos ||
-                TimeToStr(EncodeTime(0, 0, 0, 0)).find("0:00:00") != std::string::npos,
-            true);
+  testing_driver::SetLocaleForTesting("zh_CN");  // long format "t HH:mm:ss"
+  EXPECT_EQ(TimeToStr(EncodeTime(14, 5, 9, 0)), "14:05:09");
+  EXPECT_EQ(TimeToStr(EncodeTime(0, 0, 0, 0)), "00:00:00");
+  EXPECT_EQ(TimeToStr(EncodeDate(2024, 2, 29) + EncodeTime(23, 59, 59, 999)), "23:59:59");
 }
 
 TEST_F(PlatformTimeText, TwelveHourLocaleShowsItsMark) {
-  testing_driver::SetLocaleForTesting("en_US");
-  const AnsiString pm = TimeToStr(EncodeTime(14, 5, 9, 0));
-  const AnsiString am = TimeToStr(EncodeTime(9, 5, 9, 0));
-  EXPECT_NE(pm.find("2:05:09"), std::string::npos) << pm;
-  EXPECT_NE(pm.find("PM"), std::string::npos) << pm;
-  EXPECT_NE(am.find("AM"), std::string::npos) << am;
+  testing_driver::SetLocaleForTesting("en_US");  // long format "h:mm:ss AP t"
+  EXPECT_EQ(TimeToStr(EncodeTime(16, 5, 10, 0)), "4:05:10 PM");
+  EXPECT_EQ(TimeToStr(EncodeTime(14, 5, 9, 0)), "2:05:09 PM");
+  EXPECT_EQ(TimeToStr(EncodeTime(9, 5, 9, 0)), "9:05:09 AM");
+  EXPECT_EQ(TimeToStr(EncodeTime(0, 0, 0, 0)), "12:00:00 AM");
+  EXPECT_EQ(TimeToStr(EncodeTime(12, 0, 0, 0)), "12:00:00 PM");
 }
 
 TEST_F(PlatformTimeText, ChineseTwelveHourMarkIsGb2312) {
-  testing_driver::SetLocaleForTesting("zh_TW");
+  testing_driver::SetLocaleForTesting("zh_SG");  // long format "t APh:mm:ss"
   const AnsiString pm = TimeToStr(EncodeTime(14, 5, 9, 0));
-  // Either a 24-hour text or one with the afternoon mark 下午, in GB2312 bytes.
-  EXPECT_TRUE(pm.find("14:05:09") != std::string::npos || pm.find("下午") != std::string::npos) << pm;
+  EXPECT_EQ(pm, "下午2:05:09");
+  EXPECT_EQ(pm, "\xCF\xC2\xCE\xE7" "2:05:09");  // 下午 in GB2312 bytes
+  EXPECT_EQ(TimeToStr(EncodeTime(9, 5, 9, 0)), "上午9:05:09");
+}
+
+// Long formats that put the zone in brackets ("APh:mm:ss [t]") or that open
+// with the day period of the newer locale data ("Bh:mm:ss [t]", which Qt does
+// not know) still give the time with its mark and nothing else.
+TEST_F(PlatformTimeText, BracketedZoneAndDayPeriodFormats) {
+  const struct {
+    const char* locale;
+    int h, m, s;
+    const char* expected;
+  } cases[] = {
+      {"zh_HK", 16, 5, 10, "下午4:05:10"}, {"zh_HK", 9, 5, 9, "上午9:05:09"},
+      {"zh_TW", 16, 5, 10, "下午4:05:10"}, {"zh_TW", 9, 5, 9, "上午9:05:09"},
+      {"zh_TW", 0, 0, 0, "上午12:00:00"},
+  };
+  for (const auto& c : cases) {
+    testing_driver::SetLocaleForTesting(c.locale);
+    EXPECT_EQ(TimeToStr(EncodeTime(c.h, c.m, c.s, 0)), c.expected) << c.locale << " " << c.h << ":" << c.m;
+  }
 }
 
 }  // namespace
