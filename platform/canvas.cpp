@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
+#include "platform/internal/colors.h"
+#include "platform/internal/fonts.h"
 
 namespace {
 

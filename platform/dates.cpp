@@ -7,7 +7,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
 
 namespace {
 class EditWidget : public QLineEdit {

@@ -15,7 +15,12 @@
 #include <algorithm>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
+#include "platform/internal/form_registry.h"
+#include "platform/internal/modal_stack.h"
+#include "platform/internal/qt_application.h"
+#include "platform/internal/tab_walk.h"
+#include "platform/internal/test_hooks.h"
 
 struct TForm::Impl {
   TForm* self = nullptr;

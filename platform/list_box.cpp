@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
 
 namespace {
 

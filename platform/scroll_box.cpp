@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-#include "platform/internal/qt_bridge.h"
-
 namespace {
 
 // The area inside: as large as the visible part, or as its controls need.

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
 
 struct TSpinEdit::Impl {
   TSpinEdit* self = nullptr;

@@ -17,7 +17,10 @@
 #include <deque>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
+#include "platform/internal/colors.h"
+#include "platform/internal/modal_stack.h"
+#include "platform/internal/test_hooks.h"
 
 namespace testing_driver {
 namespace {
