@@ -21,7 +21,7 @@ constexpr int kHatchSpacing = 8;
 QFont CanvasFont(const TCanvasFont& F) {
   // Sizes are points at 96 dpi, whatever the screen says.
   const int pixels = static_cast<int>(std::lround(F.Size * 96.0 / 72.0));
-  return platform_internal::MakeFont(F.Name, pixels, F.Style);
+  return platform_internal::ToQFont(F.Name, pixels, F.Style);
 }
 
 // The pixels of a shape as one span of columns per row: [x0, x1] inclusive.

@@ -11,15 +11,15 @@ namespace platform_internal {
 QString MapFontFace(const AnsiString& Name) {
   // Faces the windows name, mapped to installed faces that carry every GB2312
   // character: a sans-serif for the system font, a Ming (Song) face for 宋体.
-  if (Name == "MS Sans Serif" || Name == "System" || Name == "Tahoma" || Name == "Arial" || Name.empty())
+  if (Name == kSystemFace || Name == "System" || Name == "Tahoma" || Name == "Arial" || Name.empty())
     return QStringLiteral("WenQuanYi Zen Hei");
-  if (Name == "宋体" || Name == "SimSun" || Name == "新宋体" || Name == "NSimSun")
+  if (Name == kSongFace || Name == "SimSun" || Name == "新宋体" || Name == "NSimSun")
     return QStringLiteral("AR PL UMing CN");
   if (Name == "黑体" || Name == "SimHei") return QStringLiteral("WenQuanYi Zen Hei");
   return ToQString(Name);
 }
 
-QFont MakeFont(const AnsiString& Name, int32_t PixelHeight, uint8_t Style) {
+QFont ToQFont(const AnsiString& Name, int32_t PixelHeight, uint8_t Style) {
   QFont f(MapFontFace(Name));
   f.setPixelSize(PixelHeight > 0 ? PixelHeight : (PixelHeight < 0 ? -PixelHeight : 12));
   f.setBold((Style & fsBold) != 0);
@@ -31,7 +31,7 @@ QFont MakeFont(const AnsiString& Name, int32_t PixelHeight, uint8_t Style) {
 }
 
 void ApplyFont(QWidget* Widget, const TFont& Font) {
-  Widget->setFont(MakeFont(Font.Name, Font.Height, Font.Style));
+  Widget->setFont(ToQFont(Font.Name, Font.Height, Font.Style));
   QPalette pal = Widget->palette();
   const QColor c = ToQColor(Font.Color);
   pal.setColor(QPalette::WindowText, c);

@@ -13,7 +13,8 @@ namespace platform_internal {
 
 // The installed face that stands in for a face name used by the windows.
 QString MapFontFace(const AnsiString& Name);
-QFont MakeFont(const AnsiString& Name, int32_t PixelHeight, uint8_t Style);
+// The Qt font of a face name, a character height in pixels and style bits.
+QFont ToQFont(const AnsiString& Name, int32_t PixelHeight, uint8_t Style);
 // Sets a widget's font and its text colour.
 void ApplyFont(QWidget* Widget, const TFont& Font);
 

@@ -17,7 +17,7 @@ char* g_argv[] = {g_arg0, nullptr};
 void ApplyFixedLook(QApplication* app) {
   app->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   app->setPalette(FixedPalette());
-  app->setFont(MakeFont("MS Sans Serif", 12, fsNone));
+  app->setFont(ToQFont(kSystemFace, 12, fsNone));
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
