@@ -1,6 +1,7 @@
 #include "platform/combo_box.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyledItemDelegate>
@@ -35,7 +36,9 @@ class DropDownWidget : public QComboBox {
   FixedHeightDelegate* delegate;
 };
 
-// An edit field showing the selected item, over the list of all items.
+// An edit field showing the selected item, over the list of all items. The
+// edit field always has the full line height of its font; the list takes
+// what is left of the control's height, if anything.
 class SimpleWidget : public QWidget {
  public:
   explicit SimpleWidget(TComboBox* Combo) {
@@ -45,6 +48,7 @@ class SimpleWidget : public QWidget {
     edit = new QLineEdit(this);
     edit->setReadOnly(true);
     list = new QListWidget(this);
+    list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     delegate = new FixedHeightDelegate(list);
     list->setItemDelegate(delegate);
     layout->addWidget(edit);
@@ -54,6 +58,17 @@ class SimpleWidget : public QWidget {
       DispatchEvent([Combo, index] { Combo->UserPicked(index); });
     });
     setFocusProxy(edit);
+    FitEdit();
+  }
+  void changeEvent(QEvent* Event) override {
+    if (Event->type() == QEvent::FontChange) FitEdit();
+    QWidget::changeEvent(Event);
+  }
+  // A control made shorter than its edit field grows downward to hold it.
+  void FitEdit() {
+    const int height = edit->sizeHint().height();
+    edit->setFixedHeight(height);
+    setMinimumHeight(height);
   }
   QLineEdit* edit;
   QListWidget* list;

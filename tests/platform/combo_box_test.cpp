@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/combo_box.h"
 #include "platform/forms.h"
+#include "platform/label.h"
 #include "platform/testing.h"
 #include "tests/platform/control_form.h"
 
@@ -45,6 +49,56 @@ TEST_F(PlatformComboBox, SimpleDisabledComboShowsItsItemAndTakesNoInput) {
   td::TypeText(combo, "x");
   EXPECT_EQ(combo->ItemIndex(), 11);
   EXPECT_EQ(changes, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Which rows inside a control's two-pixel frame hold dark ink (text), from
+// the first such row to the last; empty when none does.
+std::vector<bool> InkRows(TForm* Form, const TControl* Control) {
+  std::vector<bool> rows;
+  for (int y = Control->Top() + 2; y < Control->Top() + Control->Height() - 2; ++y) {
+    bool ink = false;
+    for (int x = Control->Left() + 3; x < Control->Left() + Control->Width() - 3 && !ink; ++x) {
+      const TColor c = td::FormPixel(Form, x, y);
+      ink = (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 0x180;
+    }
+    rows.push_back(ink);
+  }
+  while (!rows.empty() && !rows.back()) rows.pop_back();
+  rows.erase(rows.begin(), std::find(rows.begin(), rows.end(), true));
+  return rows;
+}
+
+TEST_F(PlatformComboBox, SimpleComboEditShowsEachItemWholeAtItsFontsHeight) {
+  // The chart browser's zodiac field: 22 pixels asked for, a 13-pixel font.
+  const TFont font = MakeFont(kSystemFace, 13);
+  auto* combo = new TComboBox(form_.get(), TComboBoxStyle::csSimple);
+  combo->SetBounds(37, 27, 49, 22);
+  combo->SetColor(0x00FFFF00);
+  combo->SetFont(font);
+  const char* animals[] = {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "犬", "猪 "};
+  for (const char* s : animals) combo->Items.Add(s);
+  combo->SetEnabled(false);
+  // The same character in a label of the same font, for its whole height.
+  auto* whole = new TLabel(form_.get());
+  whole->SetAutoSize(false);
+  whole->SetBounds(200, 100, 40, 30);
+  whole->SetColor(0x00FFFF00);
+  whole->SetFont(font);
+  ShowForm();
+  EXPECT_EQ(combo->Top(), 27);
+  EXPECT_GE(combo->Height(), 22);
+  for (int i = 0; i < 12; ++i) {
+    combo->SetItemIndex(i);
+    whole->SetCaption(animals[i]);
+    td::ProcessEvents();
+    const std::vector<bool> shown = InkRows(form_.get(), combo);
+    ASSERT_FALSE(shown.empty()) << animals[i];
+    EXPECT_EQ(shown, InkRows(form_.get(), whole)) << animals[i];
+  }
 }
 
 }  // namespace
