@@ -110,14 +110,15 @@ void TCanvas::Ellipse(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) 
 void TCanvas::TextOut(int32_t X, int32_t Y, const AnsiString& Text) {
   const QString text = platform_internal::ToQString(Text);
   const QFont font = CanvasFont(Font);
-  QFontMetrics fm(font);
+  const platform_internal::LineMetrics line = platform_internal::LineMetricsOf(font);
   QPainter p(surface_);
   p.setRenderHint(QPainter::Antialiasing, false);
   if (Brush.Style == TBrushStyle::bsSolid)
-    p.fillRect(QRect(X, Y, fm.horizontalAdvance(text), fm.height()), platform_internal::ToQColor(Brush.Color));
+    p.fillRect(QRect(X, Y, QFontMetrics(font).horizontalAdvance(text), line.Height),
+               platform_internal::ToQColor(Brush.Color));
   p.setFont(font);
   p.setPen(platform_internal::ToQColor(Font.Color));
-  p.drawText(QPoint(X, Y + fm.ascent()), text);
+  p.drawText(QPoint(X, Y + line.Ascent), text);
   p.end();
   if (OnChange) OnChange();
 }
@@ -157,7 +158,7 @@ int32_t TCanvas::TextWidth(const AnsiString& Text) {
 
 int32_t TCanvas::TextHeight(const AnsiString& Text) {
   (void)Text;
-  return QFontMetrics(CanvasFont(Font)).height();
+  return platform_internal::LineMetricsOf(CanvasFont(Font)).Height;
 }
 
 TColor TCanvas::Pixel(int32_t X, int32_t Y) const {
