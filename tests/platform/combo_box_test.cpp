@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "platform/combo_box.h"
@@ -55,21 +54,11 @@ TEST_F(PlatformComboBox, SimpleDisabledComboShowsItsItemAndTakesNoInput) {
 
 namespace {
 
-// Which rows inside a control's two-pixel frame hold dark ink (text), from
-// the first such row to the last; empty when none does.
+// Which rows inside a control's two-pixel frame hold dark ink (text).
 std::vector<bool> InkRows(TForm* Form, const TControl* Control) {
-  std::vector<bool> rows;
-  for (int y = Control->Top() + 2; y < Control->Top() + Control->Height() - 2; ++y) {
-    bool ink = false;
-    for (int x = Control->Left() + 3; x < Control->Left() + Control->Width() - 3 && !ink; ++x) {
-      const TColor c = td::FormPixel(Form, x, y);
-      ink = (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 0x180;
-    }
-    rows.push_back(ink);
-  }
-  while (!rows.empty() && !rows.back()) rows.pop_back();
-  rows.erase(rows.begin(), std::find(rows.begin(), rows.end(), true));
-  return rows;
+  return td::InkRows(Form, Control->Left() + 3, Control->Top() + 2, Control->Left() + Control->Width() - 4,
+                     Control->Top() + Control->Height() - 3, td::DarkInk)
+      .Lines;
 }
 
 TEST_F(PlatformComboBox, SimpleComboEditShowsEachItemWholeAtItsFontsHeight) {
