@@ -15,6 +15,10 @@ class ListWidget : public QListWidget {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // A line wider than the box shows its start and is clipped at the edge:
+    // its text is never rewritten, and there is no horizontal scroll bar.
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A keyboard move of the selection is the user's selection too.
     connect(this, &QListWidget::currentRowChanged, this, [this] {
       if (list_->settingFromCode_ || mouseDown_) return;
