@@ -255,20 +255,19 @@ void TFormSZTS::CreateExplanationTab() {
   ScrollBox3->SetAlign(TAlign::alClient);
   ScrollBox3->SetColor(kMoneyGreen);
 
-  // One under the other, each as wide as the scroll box shows beside its
-  // vertical scroll bar; a word-wrapped label takes the height of its text.
-  constexpr int32_t kWidth = 400;
+  // One under the other along the top, each as wide as the scroll box shows
+  // beside its vertical scroll bar, also after a resize; a word-wrapped label
+  // takes the height of its text at that width.
   constexpr int32_t kStripHeight = 13;
-  int32_t top = 0;
-  const auto paragraph = [this, &top](const char* Text, TColor Color, uint8_t Style) {
+  const auto paragraph = [this](const char* Text, TColor Color, uint8_t Style) {
     auto* l = new TLabel(ScrollBox3);
     l->SetAutoSize(false);
     l->SetWordWrap(true);
     l->SetFont(MakeFont(kSongFace, kFontHeight, Color, Style));
-    l->SetBounds(0, top, kWidth, kStripHeight);
+    l->SetBounds(0, 0, 0, kStripHeight);
     l->SetCaption(Text);
     if (*Text != '\0') l->SetAutoSize(true);  // the two strips keep one line's height
-    top += l->Height();
+    l->SetAlign(TAlign::alTop);
     return l;
   };
   Label22 = paragraph(kPurposeText, clWindowText, fsNone);

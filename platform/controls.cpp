@@ -97,6 +97,8 @@ int32_t TControl::TabOrder() const { return tabOrder_; }
 
 void TControl::SetAlignTo(TAlign Align) {
   align_ = Align;
+  // What a container reads of its children's edges (a scroll box's range).
+  widget_->setProperty(platform_internal::kAlignedEdgeProperty, static_cast<int>(Align));
   if (parent_ != nullptr) platform_internal::Realign(parent_);
 }
 

@@ -12,6 +12,8 @@ class LabelWidget : public QLabel {
  public:
   explicit LabelWidget(TLabel* Label) : label_(Label) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
   bool autoSize = true;
+  // Sized to its text and word-wrapped, its height follows its width.
+  bool hasHeightForWidth() const override { return autoSize && wordWrap(); }
 
  protected:
   void mousePressEvent(QMouseEvent* Event) override {

@@ -23,6 +23,13 @@ class AlignFilter : public QObject {
  private:
   TWinControl* parent_;
 };
+
+// The height of a control stretched to a width: what its text needs there
+// if its height follows its width, else the height it has.
+int HeightAt(const QWidget* W, int Width) {
+  return W->hasHeightForWidth() ? std::max(0, W->heightForWidth(Width)) : W->height();
+}
+
 }  // namespace
 
 void Realign(TWinControl* Parent) {
@@ -38,14 +45,18 @@ void Realign(TWinControl* Parent) {
       if (c->Align() != pass || c->Widget() == nullptr) continue;
       QWidget* w = c->Widget();
       switch (pass) {
-        case TAlign::alTop:
-          w->setGeometry(left, top, right - left, w->height());
-          top += w->height();
+        case TAlign::alTop: {
+          const int height = HeightAt(w, right - left);
+          w->setGeometry(left, top, right - left, height);
+          top += height;
           break;
-        case TAlign::alBottom:
-          w->setGeometry(left, bottom - w->height(), right - left, w->height());
-          bottom -= w->height();
+        }
+        case TAlign::alBottom: {
+          const int height = HeightAt(w, right - left);
+          w->setGeometry(left, bottom - height, right - left, height);
+          bottom -= height;
           break;
+        }
         case TAlign::alLeft:
           w->setGeometry(left, top, w->width(), bottom - top);
           left += w->width();
