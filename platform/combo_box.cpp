@@ -9,6 +9,7 @@
 
 #include "platform/application.h"
 #include "platform/internal/codec.h"
+#include "platform/internal/colors.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ TComboBox::TComboBox(TWinControl* Parent, TComboBoxStyle Style) : TWinControl(Pa
     impl_->simple = new SimpleWidget(this);
     AttachWidget(impl_->simple);
   }
+  platform_internal::MarkAsTextField(Widget());
 }
 
 TComboBox::~TComboBox() = default;

@@ -59,7 +59,7 @@ void TControl::SetColor(TColor Color) {
   QPalette pal = widget_->palette();
   const QColor c = platform_internal::ToQColor(Color);
   pal.setColor(QPalette::Window, c);
-  pal.setColor(QPalette::Base, c);
+  if (platform_internal::IsTextField(widget_)) pal.setColor(QPalette::Base, c);
   pal.setColor(QPalette::Button, c);
   widget_->setPalette(pal);
   widget_->setAutoFillBackground(true);

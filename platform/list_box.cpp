@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/internal/codec.h"
+#include "platform/internal/colors.h"
 
 namespace {
 
@@ -44,7 +45,10 @@ ListWidget* W(const TListBox* l) { return static_cast<ListWidget*>(l->Widget());
 
 }  // namespace
 
-TListBox::TListBox(TWinControl* Parent) : TWinControl(Parent) { AttachWidget(new ListWidget(this)); }
+TListBox::TListBox(TWinControl* Parent) : TWinControl(Parent) {
+  AttachWidget(new ListWidget(this));
+  platform_internal::MarkAsTextField(Widget());
+}
 TListBox::~TListBox() = default;
 
 void TListBox::SetItemIndex(int32_t Index) {

@@ -1,5 +1,8 @@
 #include "platform/internal/colors.h"
 
+#include <QVariant>
+#include <QWidget>
+
 namespace platform_internal {
 
 QColor ToQColor(TColor Color) {
@@ -11,5 +14,12 @@ TColor FromQRgb(unsigned int Rgb) {
   return static_cast<TColor>(qRed(Rgb)) | (static_cast<TColor>(qGreen(Rgb)) << 8) |
          (static_cast<TColor>(qBlue(Rgb)) << 16);
 }
+
+namespace {
+constexpr const char* kTextFieldProperty = "velmoraTextField";
+}  // namespace
+
+void MarkAsTextField(QWidget* Widget) { Widget->setProperty(kTextFieldProperty, true); }
+bool IsTextField(const QWidget* Widget) { return Widget->property(kTextFieldProperty).toBool(); }
 
 }  // namespace platform_internal
