@@ -229,7 +229,7 @@ void TFormSZTS::CreateFortuneTab() {
 
   Button1 = new TButton(Panel3);
   Button1->SetBounds(320, 24, 75, 25);
-  Button1->SetFont(MakeFont(kSystemFace, kFontHeight));
+  Button1->SetFont(Font());  // no font of its own: the window's
   Button1->SetCaption("分析");
   Button1->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
 

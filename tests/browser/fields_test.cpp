@@ -50,4 +50,12 @@ TEST_F(BrowserFields, TheZodiacFieldGrowsDownwardWithinTheSidePanel) {
   EXPECT_LE(F().cmbShuXiang->Top() + F().cmbShuXiang->Height(), F().panGRDA->Height());
 }
 
+TEST_F(BrowserFields, TheAnalyseButtonIsSetInTheWindowsFont) {
+  EXPECT_EQ(F().Button1->Caption(), "分析");
+  EXPECT_EQ(F().Button1->Font().Name, F().Font().Name);
+  EXPECT_EQ(F().Button1->Font().Name, "宋体");
+  EXPECT_EQ(F().Button1->Font().Height, 13);
+}
+
 }  // namespace
+
