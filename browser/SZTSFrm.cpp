@@ -13,8 +13,7 @@ TFormSZTS* FormSZTS = nullptr;
 namespace {
 
 constexpr const char* kCaption = "四柱命盘浏览器";
-constexpr const char* kSystemFace = "MS Sans Serif";
-constexpr const char* kSongFace = "宋体";
+constexpr int32_t kFontHeight = 13;  // every text of the window
 
 constexpr TColor kComboBack = 0x00FFFF00;    // aqua
 constexpr TColor kBasisTitle = 0x00800080;   // purple
@@ -22,20 +21,11 @@ constexpr TColor kListBack = 0x00808000;     // teal
 constexpr TColor kInfoBack = 0x00E1FFFF;     // the system's tooltip background
 constexpr TColor kMoneyGreen = 0x00C0DCC0;
 
-TFont MakeFont(const char* Face, TColor Color = clWindowText, uint8_t Style = fsNone) {
-  TFont f;
-  f.Name = Face;
-  f.Height = 13;
-  f.Color = Color;
-  f.Style = Style;
-  return f;
-}
-
 TLabel* SideLabel(TWinControl* Parent, int32_t Left, int32_t Top, const char* Text, TColor Color = clWindowText) {
   auto* l = new TLabel(Parent);
   l->SetBounds(Left, Top, 0, 0);
   l->SetAutoSize(true);
-  l->SetFont(MakeFont(kSongFace, Color));
+  l->SetFont(MakeFont(kSongFace, kFontHeight, Color));
   l->SetCaption(Text);
   return l;
 }
@@ -43,7 +33,7 @@ TLabel* SideLabel(TWinControl* Parent, int32_t Left, int32_t Top, const char* Te
 TRadioButton* BasisButton(TWinControl* Parent, int32_t Top, const char* Text) {
   auto* b = new TRadioButton(Parent);
   b->SetBounds(10, Top, 50, 17);
-  b->SetFont(MakeFont(kSystemFace));
+  b->SetFont(MakeFont(kSystemFace, kFontHeight));
   b->SetCaption(Text);
   return b;
 }
@@ -96,7 +86,7 @@ TFormSZTS::TFormSZTS() {
   SetOuterSize(531, 325);
   SetPosition(TPosition::poMainFormCenter);
   SetColor(clBtnFace);
-  SetFont(MakeFont(kSongFace));
+  SetFont(MakeFont(kSongFace, kFontHeight));
 
   CreateSidePanel();
   CreatePages();
@@ -126,7 +116,7 @@ void TFormSZTS::CreateSexAndZodiac() {
   cmbSex->SetBounds(37, 3, 49, 22);
   cmbSex->SetItemHeight(16);
   cmbSex->SetColor(kComboBack);
-  cmbSex->SetFont(MakeFont(kSystemFace));
+  cmbSex->SetFont(MakeFont(kSystemFace, kFontHeight));
   cmbSex->Items.Add("女");
   cmbSex->Items.Add("男");
   cmbSex->SetItemIndex(0);
@@ -136,7 +126,7 @@ void TFormSZTS::CreateSexAndZodiac() {
   cmbShuXiang = new TComboBox(panGRDA, TComboBoxStyle::csSimple);
   cmbShuXiang->SetBounds(37, 27, 49, 22);
   cmbShuXiang->SetColor(kComboBack);
-  cmbShuXiang->SetFont(MakeFont(kSystemFace));
+  cmbShuXiang->SetFont(MakeFont(kSystemFace, kFontHeight));
   for (const char* animal : {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "犬", "猪 "})
     cmbShuXiang->Items.Add(animal);
   cmbShuXiang->SetEnabled(false);  // it shows the animal and takes no input
@@ -160,7 +150,7 @@ void TFormSZTS::CreateReturnButton() {
   Panel2 = BarePanel(Panel1, TAlign::alBottom, 25, TBevelCut::bvNone);
   btReturn = new TBitBtn(Panel2);
   btReturn->SetBounds(0, 0, 89, 25);
-  btReturn->SetFont(MakeFont(kSystemFace));
+  btReturn->SetFont(MakeFont(kSystemFace, kFontHeight));
   btReturn->SetCaption("返回");
   btReturn->SetGlyph(":/browser/glyph_return.png");
   btReturn->SetCursor(TCursor::crHandPoint);
@@ -239,7 +229,7 @@ void TFormSZTS::CreateFortuneTab() {
 
   Button1 = new TButton(Panel3);
   Button1->SetBounds(320, 24, 75, 25);
-  Button1->SetFont(MakeFont(kSystemFace));
+  Button1->SetFont(Font());  // no font of its own: the window's
   Button1->SetCaption("分析");
   Button1->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
 
@@ -247,13 +237,13 @@ void TFormSZTS::CreateFortuneTab() {
   memo1->SetBounds(0, 57, 169, 100);
   memo1->SetAlign(TAlign::alLeft);
   memo1->SetColor(kListBack);
-  memo1->SetFont(MakeFont(kSongFace, clWhite));
+  memo1->SetFont(MakeFont(kSongFace, kFontHeight, clWhite));
   memo1->OnClick = [this](TObject* Sender) { memo1Click(Sender); };
 
   Memo7 = new TMemo(TabSheet3);
   Memo7->SetAlign(TAlign::alClient);
   Memo7->SetColor(kInfoBack);
-  Memo7->SetFont(MakeFont(kSongFace, clBlack));
+  Memo7->SetFont(MakeFont(kSongFace, kFontHeight, clBlack));
   Memo7->SetScrollBars(TScrollStyle::ssVertical);
   Memo7->SetWordWrap(false);
 }
@@ -265,20 +255,19 @@ void TFormSZTS::CreateExplanationTab() {
   ScrollBox3->SetAlign(TAlign::alClient);
   ScrollBox3->SetColor(kMoneyGreen);
 
-  // One under the other, each as wide as the scroll box shows beside its
-  // vertical scroll bar; a word-wrapped label takes the height of its text.
-  constexpr int32_t kWidth = 400;
+  // One under the other along the top, each as wide as the scroll box shows
+  // beside its vertical scroll bar, also after a resize; a word-wrapped label
+  // takes the height of its text at that width.
   constexpr int32_t kStripHeight = 13;
-  int32_t top = 0;
-  const auto paragraph = [this, &top](const char* Text, TColor Color, uint8_t Style) {
+  const auto paragraph = [this](const char* Text, TColor Color, uint8_t Style) {
     auto* l = new TLabel(ScrollBox3);
     l->SetAutoSize(false);
     l->SetWordWrap(true);
-    l->SetFont(MakeFont(kSongFace, Color, Style));
-    l->SetBounds(0, top, kWidth, kStripHeight);
+    l->SetFont(MakeFont(kSongFace, kFontHeight, Color, Style));
+    l->SetBounds(0, 0, 0, kStripHeight);
     l->SetCaption(Text);
     if (*Text != '\0') l->SetAutoSize(true);  // the two strips keep one line's height
-    top += l->Height();
+    l->SetAlign(TAlign::alTop);
     return l;
   };
   Label22 = paragraph(kPurposeText, clWindowText, fsNone);

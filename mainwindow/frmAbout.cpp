@@ -4,19 +4,11 @@ TAboutBox* AboutBox = nullptr;
 
 namespace {
 
-TFont RedFont(int32_t Height, uint8_t Style) {
-  TFont f;
-  f.Height = Height;
-  f.Color = clRed;
-  f.Style = Style;
-  return f;
-}
-
 TLabel* Line(TWinControl* Parent, int32_t Top, const char* Text) {
   auto* l = new TLabel(Parent);
   l->SetBounds(16, Top, 217, 20);
   l->SetTransparent(true);
-  l->SetFont(RedFont(13, fsNone));
+  l->SetFont(MakeFont(kSystemFace, 13, clRed));
   l->SetCaption(Text);
   return l;
 }
@@ -28,9 +20,7 @@ TAboutBox::TAboutBox() {
   SetBorderStyle(TFormBorderStyle::bsDialog);
   SetClientSize(270, 213);
   SetPosition(TPosition::poMainFormCenter);
-  TFont windowFont;
-  windowFont.Height = 11;
-  SetFont(windowFont);
+  SetFont(MakeFont(kSystemFace, 11));
 
   Panel1 = new TPanel(this);
   Panel1->SetBounds(8, 8, 257, 161);
@@ -45,7 +35,7 @@ TAboutBox::TAboutBox() {
   Label1 = new TLabel(Panel1);
   Label1->SetBounds(0, 0, 257, 161);
   Label1->SetTransparent(true);
-  Label1->SetFont(RedFont(19, fsBold));
+  Label1->SetFont(MakeFont(kSystemFace, 19, clRed, fsBold));
   Label1->SetCaption("Velmora");
 
   Label2 = Line(Panel1, 104, "万年历与四柱命盘");

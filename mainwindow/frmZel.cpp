@@ -10,17 +10,6 @@ TZelForm* ZelForm = nullptr;
 namespace {
 
 constexpr const char* kCaption = "Velmora V1.3";
-constexpr const char* kSystemFace = "MS Sans Serif";
-constexpr const char* kSongFace = "宋体";
-
-TFont MakeFont(int32_t Height, TColor Color = clWindowText, uint8_t Style = fsNone, const char* Face = kSystemFace) {
-  TFont f;
-  f.Name = Face;
-  f.Height = Height;
-  f.Color = Color;
-  f.Style = Style;
-  return f;
-}
 
 // A sunken static text of fixed size: the clock and the yellow read-outs.
 TStaticText* SunkenText(TWinControl* Parent, int32_t Left, int32_t Top, int32_t Width, int32_t Height,
@@ -37,7 +26,7 @@ TLabel* TitleLabel(TWinControl* Parent, int32_t Left, int32_t Top, int32_t Width
   auto* l = new TLabel(Parent);
   l->SetAutoSize(false);
   l->SetBounds(Left, Top, Width, Height);
-  l->SetFont(MakeFont(16));
+  l->SetFont(MakeFont(kSystemFace, 16));
   l->SetCaption(Text);
   return l;
 }
@@ -45,7 +34,7 @@ TLabel* TitleLabel(TWinControl* Parent, int32_t Left, int32_t Top, int32_t Width
 TBitBtn* GlyphButton(TWinControl* Parent, int32_t Left, const char* Text, const char* Glyph) {
   auto* b = new TBitBtn(Parent);
   b->SetBounds(Left, 0, 97, 25);
-  b->SetFont(MakeFont(16));
+  b->SetFont(MakeFont(kSystemFace, 16));
   b->SetCaption(Text);
   b->SetGlyph(Glyph);
   b->SetCursor(TCursor::crHandPoint);
@@ -62,7 +51,7 @@ TZelForm::TZelForm() {
   SetPlace(213, 156);
   SetColor(clBtnFace);
   SetIcon(":/mainwindow/icon.png");
-  SetFont(MakeFont(11));
+  SetFont(MakeFont(kSystemFace, 11));
 
   CreateDateBar();
   CreateLunarLine();
@@ -83,11 +72,11 @@ void TZelForm::CreateDateBar() {
   Image1->SetAutoSize(true);
   Image1->LoadPicture(":/mainwindow/globe.png");
 
-  txtTime = SunkenText(this, 32, 0, 66, 24, MakeFont(16, clLime), clInfoText);
+  txtTime = SunkenText(this, 32, 0, 66, 24, MakeFont(kSystemFace, 16, clLime), clInfoText);
 
   StaticText4 = new TStaticText(this);
   StaticText4->SetBounds(112, 3, 55, 24);
-  StaticText4->SetFont(MakeFont(16, clWindowText, fsBold));
+  StaticText4->SetFont(MakeFont(kSystemFace, 16, clWindowText, fsBold));
   StaticText4->SetCaption("公历：");
 
   spYear = new TSpinEdit(this);
@@ -109,22 +98,22 @@ void TZelForm::CreateDateBar() {
   SpMonth->OnChange = [this](TObject* Sender) { SpMonthChange(Sender); };
 
   Label2 = TitleLabel(this, 280, 3, 16, 20, "月");
-  lblDay = SunkenText(this, 304, 3, 18, 20, MakeFont(13, clYellow), clBtnText);
+  lblDay = SunkenText(this, 304, 3, 18, 20, MakeFont(kSystemFace, 13, clYellow), clBtnText);
   Label3 = TitleLabel(this, 320, 3, 16, 20, "日");
-  lblDispTime = SunkenText(this, 352, 3, 41, 20, MakeFont(13, clYellow), clBtnText);
+  lblDispTime = SunkenText(this, 352, 3, 41, 20, MakeFont(kSystemFace, 13, clYellow), clBtnText);
   lblDispTime->SetCaption("08:00");
 
-  lblXinQi = SunkenText(this, 432, 3, 43, 20, MakeFont(13, clYellow, fsBold), clWindowText);
+  lblXinQi = SunkenText(this, 432, 3, 43, 20, MakeFont(kSystemFace, 13, clYellow, fsBold), clWindowText);
   lblXinQi->SetAutoSize(true);
 }
 
 void TZelForm::CreateLunarLine() {
   StaticText5 = new TStaticText(this);
   StaticText5->SetBounds(8, 32, 38, 24);
-  StaticText5->SetFont(MakeFont(16, clWindowText, fsBold));
+  StaticText5->SetFont(MakeFont(kSystemFace, 16, clWindowText, fsBold));
   StaticText5->SetCaption("农历");
 
-  lblNL = SunkenText(this, 56, 32, 441, 17, MakeFont(16, clYellow, fsNone, kSongFace), clBtnText);
+  lblNL = SunkenText(this, 56, 32, 441, 17, MakeFont(kSongFace, 16, clYellow), clBtnText);
 }
 
 void TZelForm::CreateGrid() {
@@ -139,7 +128,7 @@ void TZelForm::CreateGrid() {
   // its place is given rather than aligned.
   Header->SetBounds(2, 2, 481, 20);
   Header->SetBorder(false);
-  Header->SetFont(MakeFont(13));
+  Header->SetFont(MakeFont(kSystemFace, 13));
   Header->SetSections({"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"});
 
   // Placed and sized by InitCells at the activation.
@@ -173,12 +162,12 @@ void TZelForm::CreateTermLabels() {
   lblJQ1 = new TLabel(this);
   lblJQ1->SetBounds(112, 264, 0, 0);
   lblJQ1->SetAutoSize(true);
-  lblJQ1->SetFont(MakeFont(13, clBlue, fsNone, kSongFace));
+  lblJQ1->SetFont(MakeFont(kSongFace, 13, clBlue));
 
   lblJQ2 = new TLabel(this);
   lblJQ2->SetBounds(296, 264, 0, 0);
   lblJQ2->SetAutoSize(true);
-  lblJQ2->SetFont(MakeFont(13, clBlue, fsNone, kSongFace));
+  lblJQ2->SetFont(MakeFont(kSongFace, 13, clBlue));
 }
 
 void TZelForm::CreateButtons() {

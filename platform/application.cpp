@@ -7,7 +7,10 @@
 #include <exception>
 
 #include "platform/dialogs.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/dispatch_depth.h"
+#include "platform/internal/form_registry.h"
+#include "platform/internal/qt_application.h"
+#include "platform/internal/test_hooks.h"
 
 namespace platform_internal {
 

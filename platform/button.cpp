@@ -6,7 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/forms.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
 
 namespace {
 class ButtonWidget : public QPushButton {

@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
+#include "platform/internal/colors.h"
+#include "platform/internal/fonts.h"
+#include "platform/internal/test_hooks.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ constexpr int kHatchSpacing = 8;
 QFont CanvasFont(const TCanvasFont& F) {
   // Sizes are points at 96 dpi, whatever the screen says.
   const int pixels = static_cast<int>(std::lround(F.Size * 96.0 / 72.0));
-  return platform_internal::MakeFont(F.Name, pixels, F.Style);
+  return platform_internal::ToQFont(F.Name, pixels, F.Style);
 }
 
 // The pixels of a shape as one span of columns per row: [x0, x1] inclusive.
@@ -114,14 +117,15 @@ void TCanvas::TextOut(int32_t X, int32_t Y, const AnsiString& Text) {
   if (platform_internal::Hooks().CanvasTextOut) platform_internal::Hooks().CanvasTextOut(*this, X, Y, Text);
   const QString text = platform_internal::ToQString(Text);
   const QFont font = CanvasFont(Font);
-  QFontMetrics fm(font);
+  const platform_internal::LineMetrics line = platform_internal::LineMetricsOf(font);
   QPainter p(surface_);
   p.setRenderHint(QPainter::Antialiasing, false);
   if (Brush.Style == TBrushStyle::bsSolid)
-    p.fillRect(QRect(X, Y, fm.horizontalAdvance(text), fm.height()), platform_internal::ToQColor(Brush.Color));
+    p.fillRect(QRect(X, Y, QFontMetrics(font).horizontalAdvance(text), line.Height),
+               platform_internal::ToQColor(Brush.Color));
   p.setFont(font);
   p.setPen(platform_internal::ToQColor(Font.Color));
-  p.drawText(QPoint(X, Y + fm.ascent()), text);
+  p.drawText(QPoint(X, Y + line.Ascent), text);
   p.end();
   Drawn();
 }
@@ -161,7 +165,7 @@ int32_t TCanvas::TextWidth(const AnsiString& Text) {
 
 int32_t TCanvas::TextHeight(const AnsiString& Text) {
   (void)Text;
-  return QFontMetrics(CanvasFont(Font)).height();
+  return platform_internal::LineMetricsOf(CanvasFont(Font)).Height;
 }
 
 TColor TCanvas::Pixel(int32_t X, int32_t Y) const {

@@ -16,7 +16,7 @@ struct TPen {
 };
 
 struct TCanvasFont {
-  AnsiString Name = "MS Sans Serif";
+  AnsiString Name = kSystemFace;
   TColor Color = clBlack;
   int32_t Size = 8;  // points at 96 dpi
   uint8_t Style = fsNone;

@@ -1,13 +1,15 @@
 #include "platform/combo_box.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
+#include "platform/internal/colors.h"
 
 namespace {
 
@@ -35,7 +37,9 @@ class DropDownWidget : public QComboBox {
   FixedHeightDelegate* delegate;
 };
 
-// An edit field showing the selected item, over the list of all items.
+// An edit field showing the selected item, over the list of all items. The
+// edit field always has the full line height of its font; the list takes
+// what is left of the control's height, if anything.
 class SimpleWidget : public QWidget {
  public:
   explicit SimpleWidget(TComboBox* Combo) {
@@ -45,6 +49,7 @@ class SimpleWidget : public QWidget {
     edit = new QLineEdit(this);
     edit->setReadOnly(true);
     list = new QListWidget(this);
+    list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     delegate = new FixedHeightDelegate(list);
     list->setItemDelegate(delegate);
     layout->addWidget(edit);
@@ -54,6 +59,17 @@ class SimpleWidget : public QWidget {
       DispatchEvent([Combo, index] { Combo->UserPicked(index); });
     });
     setFocusProxy(edit);
+    FitEdit();
+  }
+  void changeEvent(QEvent* Event) override {
+    if (Event->type() == QEvent::FontChange) FitEdit();
+    QWidget::changeEvent(Event);
+  }
+  // A control made shorter than its edit field grows downward to hold it.
+  void FitEdit() {
+    const int height = edit->sizeHint().height();
+    edit->setFixedHeight(height);
+    setMinimumHeight(height);
   }
   QLineEdit* edit;
   QListWidget* list;
@@ -91,6 +107,7 @@ TComboBox::TComboBox(TWinControl* Parent, TComboBoxStyle Style) : TWinControl(Pa
     impl_->simple = new SimpleWidget(this);
     AttachWidget(impl_->simple);
   }
+  platform_internal::MarkAsTextField(Widget());
 }
 
 TComboBox::~TComboBox() = default;

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QEvent>
 #include <QWidget>
 
 #include <algorithm>
 
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/align_layout.h"
+#include "platform/internal/codec.h"
+#include "platform/internal/colors.h"
+#include "platform/internal/fonts.h"
 
 TControl::TControl(TWinControl* Parent) : parent_(Parent) {
   if (parent_ != nullptr) parent_->children_.emplace_back(this);
@@ -57,7 +59,7 @@ void TControl::SetColor(TColor Color) {
   QPalette pal = widget_->palette();
   const QColor c = platform_internal::ToQColor(Color);
   pal.setColor(QPalette::Window, c);
-  pal.setColor(QPalette::Base, c);
+  if (platform_internal::IsTextField(widget_)) pal.setColor(QPalette::Base, c);
   pal.setColor(QPalette::Button, c);
   widget_->setPalette(pal);
   widget_->setAutoFillBackground(true);
@@ -95,6 +97,8 @@ int32_t TControl::TabOrder() const { return tabOrder_; }
 
 void TControl::SetAlignTo(TAlign Align) {
   align_ = Align;
+  // What a container reads of its children's edges (a scroll box's range).
+  widget_->setProperty(platform_internal::kAlignedEdgeProperty, static_cast<int>(Align));
   if (parent_ != nullptr) platform_internal::Realign(parent_);
 }
 
@@ -114,7 +118,7 @@ TWinControl::~TWinControl() {
 }
 
 void TWinControl::SetTabOrder(int32_t Order) {
-  // The order is kept here; Tab and Shift+Tab follow it (MoveFocus below).
+  // The order is kept here; Tab and Shift+Tab follow it (internal/tab_walk.cpp).
   tabOrder_ = Order;
 }
 
@@ -138,107 +142,3 @@ bool TWinControl::Focused() const {
 QWidget* TWinControl::ClientWidget() const { return Widget(); }
 
 const std::vector<std::unique_ptr<TControl>>& TWinControl::Children() const { return children_; }
-
-namespace platform_internal {
-
-namespace {
-
-// The window controls of a container in their focus order: those with a tab
-// order set by it, the others after them in the order they were made.
-std::vector<TWinControl*> InTabOrder(const TWinControl* Parent) {
-  std::vector<std::pair<std::pair<int, int>, TWinControl*>> keyed;
-  int index = 0;
-  for (const auto& c : Parent->Children()) {
-    auto* w = dynamic_cast<TWinControl*>(c.get());
-    ++index;
-    if (w == nullptr || w->Widget() == nullptr) continue;
-    keyed.push_back({{w->TabOrder() >= 0 ? 0 : 1, w->TabOrder() >= 0 ? w->TabOrder() : index}, w});
-  }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<TWinControl*> out;
-  for (const auto& k : keyed) out.push_back(k.second);
-  return out;
-}
-
-void CollectFocusable(const TWinControl* Parent, QWidget* Window, std::vector<TWinControl*>& Out) {
-  for (TWinControl* c : InTabOrder(Parent)) {
-    QWidget* w = c->Widget();
-    if (!w->isVisibleTo(Window) || !w->isEnabled()) continue;
-    if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) Out.push_back(c);
-    CollectFocusable(c, Window, Out);
-  }
-}
-
-}  // namespace
-
-bool MoveFocus(TWinControl* Form, bool Forward) {
-  std::vector<TWinControl*> chain;
-  CollectFocusable(Form, Form->Widget(), chain);
-  if (chain.empty()) return false;
-  // The control that has the focus: the nearest one around the focus widget.
-  int current = -1;
-  for (QWidget* f = QApplication::focusWidget(); f != nullptr && current < 0; f = f->parentWidget()) {
-    for (size_t i = 0; i < chain.size(); ++i)
-      if (chain[i]->Widget() == f) current = static_cast<int>(i);
-    if (f == Form->Widget()) break;
-  }
-  const int n = static_cast<int>(chain.size());
-  int next = current < 0 ? (Forward ? 0 : n - 1) : (current + (Forward ? 1 : n - 1)) % n;
-  chain[static_cast<size_t>(next)]->Widget()->setFocus(Forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-  return true;
-}
-
-namespace {
-// Lays the parent's aligned children out again whenever it changes size.
-class AlignFilter : public QObject {
- public:
-  AlignFilter(TWinControl* Parent, QObject* QtParent) : QObject(QtParent), parent_(Parent) {}
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() == QEvent::Resize) Realign(parent_);
-    return QObject::eventFilter(Watched, Event);
-  }
-
- private:
-  TWinControl* parent_;
-};
-}  // namespace
-
-void Realign(TWinControl* Parent) {
-  QWidget* client = Parent->ClientWidget();
-  if (client->property("velmoraAlign").isNull()) {
-    client->setProperty("velmoraAlign", true);
-    client->installEventFilter(new AlignFilter(Parent, client));
-  }
-  const QRect inside = client->contentsRect();
-  int left = inside.left(), top = inside.top(), right = inside.right() + 1, bottom = inside.bottom() + 1;
-  for (TAlign pass : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
-    for (const auto& c : Parent->Children()) {
-      if (c->Align() != pass || c->Widget() == nullptr) continue;
-      QWidget* w = c->Widget();
-      switch (pass) {
-        case TAlign::alTop:
-          w->setGeometry(left, top, right - left, w->height());
-          top += w->height();
-          break;
-        case TAlign::alBottom:
-          w->setGeometry(left, bottom - w->height(), right - left, w->height());
-          bottom -= w->height();
-          break;
-        case TAlign::alLeft:
-          w->setGeometry(left, top, w->width(), bottom - top);
-          left += w->width();
-          break;
-        case TAlign::alRight:
-          w->setGeometry(right - w->width(), top, w->width(), bottom - top);
-          right -= w->width();
-          break;
-        case TAlign::alClient:
-          w->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
-          break;
-        case TAlign::alNone: break;
-      }
-    }
-  }
-}
-
-}  // namespace platform_internal

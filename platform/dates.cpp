@@ -9,7 +9,7 @@
 #include <ctime>
 
 #include "base/civil_days.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
 
 namespace {
 

@@ -7,7 +7,10 @@
 #include <QUrl>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
+#include "platform/internal/message_box.h"
+#include "platform/internal/qt_application.h"
+#include "platform/internal/test_hooks.h"
 
 namespace {
 

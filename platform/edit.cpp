@@ -3,7 +3,8 @@
 #include <QLineEdit>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
+#include "platform/internal/colors.h"
 
 namespace {
 class EditWidget : public QLineEdit {
@@ -17,7 +18,10 @@ class EditWidget : public QLineEdit {
 QLineEdit* W(const TEdit* e) { return static_cast<QLineEdit*>(e->Widget()); }
 }  // namespace
 
-TEdit::TEdit(TWinControl* Parent) : TWinControl(Parent) { AttachWidget(new EditWidget(this)); }
+TEdit::TEdit(TWinControl* Parent) : TWinControl(Parent) {
+  AttachWidget(new EditWidget(this));
+  platform_internal::MarkAsTextField(Widget());
+}
 
 void TEdit::SetText(const AnsiString& Text) { W(this)->setText(platform_internal::ToQString(Text)); }
 AnsiString TEdit::Text() const { return platform_internal::FromQString(W(this)->text()); }

@@ -13,9 +13,54 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
+#include "platform/internal/form_registry.h"
+#include "platform/internal/modal_stack.h"
+#include "platform/internal/qt_application.h"
+#include "platform/internal/tab_walk.h"
+#include "platform/internal/test_hooks.h"
+#include "platform/window_place.h"
+
+namespace {
+
+// What the window system's frame adds around a top-level window, as far as
+// it has given it one.
+bool HasFrame(const QWidget* W) { return W->frameGeometry() != W->geometry(); }
+TFrameMargins FrameMargins(const QWidget* W) {
+  const QRect outer = W->frameGeometry(), inner = W->geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+bool operator!=(const TFrameMargins& A, const TFrameMargins& B) {
+  return A.Left != B.Left || A.Top != B.Top || A.Right != B.Right || A.Bottom != B.Bottom;
+}
+
+// Runs its action once, when the window system has given a window its frame
+// (the window moves as it is framed), then goes.
+class FrameWatch : public QObject {
+ public:
+  FrameWatch(QWidget* Window, std::function<void()> OnFramed) : QObject(Window), onFramed_(std::move(OnFramed)) {
+    Window->installEventFilter(this);
+  }
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    auto* w = static_cast<QWidget*>(Watched);
+    if ((Event->type() == QEvent::Move || Event->type() == QEvent::Resize) && HasFrame(w)) {
+      w->removeEventFilter(this);
+      const std::function<void()> action = std::move(onFramed_);
+      deleteLater();
+      action();
+    }
+    return QObject::eventFilter(Watched, Event);
+  }
+
+ private:
+  std::function<void()> onFramed_;
+};
+
+}  // namespace
 
 struct TForm::Impl {
   TForm* self = nullptr;
@@ -51,13 +96,28 @@ struct TForm::Impl {
     if (position == TPosition::poMainFormCenter) {
       TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
       QRect around;
-      if (main != nullptr && main != self && main->Widget()->isVisible())
+      TFrameMargins margins = FrameMargins(w);
+      if (main != nullptr && main != self && main->Widget()->isVisible()) {
         around = main->Widget()->frameGeometry();
-      else if (QScreen* s = QGuiApplication::primaryScreen())
+        // Before its first showing a window has no frame yet; the window
+        // system gives it one like the main window's.
+        if (!HasFrame(w)) margins = FrameMargins(main->Widget());
+      } else if (QScreen* s = QGuiApplication::primaryScreen()) {
         around = s->availableGeometry();
+      }
       if (!around.isNull()) {
-        const QSize frame = w->frameGeometry().size().expandedTo(w->size());
-        w->move(around.center().x() - frame.width() / 2, around.center().y() - frame.height() / 2);
+        const auto centre = [w, around](const TFrameMargins& Margins) {
+          int32_t left = 0, top = 0;
+          CentredFramePlace({around.x(), around.y(), around.width(), around.height()}, w->width(), w->height(),
+                            Margins, left, top);
+          w->move(left, top);
+        };
+        centre(margins);
+        // Should the frame it gets differ from the one foreseen, it is
+        // centred again once, as soon as the frame is known.
+        if (!HasFrame(w)) new FrameWatch(w, [w, margins, centre] {
+          if (FrameMargins(w) != margins) centre(FrameMargins(w));
+        });
       }
     } else if (placeSet) {
       w->move(placeLeft, placeTop);

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QStandardItemModel>
 
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
 
 struct TImage::Impl {
   QImage surface;

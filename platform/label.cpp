@@ -5,13 +5,15 @@
 
 #include "platform/application.h"
 
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
 
 namespace {
 class LabelWidget : public QLabel {
  public:
   explicit LabelWidget(TLabel* Label) : label_(Label) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
   bool autoSize = true;
+  // Sized to its text and word-wrapped, its height follows its width.
+  bool hasHeightForWidth() const override { return autoSize && wordWrap(); }
 
  protected:
   void mousePressEvent(QMouseEvent* Event) override {

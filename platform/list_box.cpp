@@ -5,7 +5,8 @@
 #include <QMouseEvent>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
+#include "platform/internal/colors.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ class ListWidget : public QListWidget {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // A line wider than the box shows its start and is clipped at the edge:
+    // its text is never rewritten, and there is no horizontal scroll bar.
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A keyboard move of the selection is the user's selection too.
     connect(this, &QListWidget::currentRowChanged, this, [this] {
       if (list_->settingFromCode_ || mouseDown_) return;
@@ -40,7 +45,10 @@ ListWidget* W(const TListBox* l) { return static_cast<ListWidget*>(l->Widget());
 
 }  // namespace
 
-TListBox::TListBox(TWinControl* Parent) : TWinControl(Parent) { AttachWidget(new ListWidget(this)); }
+TListBox::TListBox(TWinControl* Parent) : TWinControl(Parent) {
+  AttachWidget(new ListWidget(this));
+  platform_internal::MarkAsTextField(Widget());
+}
 TListBox::~TListBox() = default;
 
 void TListBox::SetItemIndex(int32_t Index) {

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
+#include "platform/internal/colors.h"
 
 namespace {
 
@@ -51,7 +52,10 @@ std::vector<AnsiString> LinesOf(const TMemo* m) {
 
 }  // namespace
 
-TMemo::TMemo(TWinControl* Parent) : TWinControl(Parent) { AttachWidget(new MemoWidget(this)); }
+TMemo::TMemo(TWinControl* Parent) : TWinControl(Parent) {
+  AttachWidget(new MemoWidget(this));
+  platform_internal::MarkAsTextField(Widget());
+}
 TMemo::~TMemo() = default;
 
 void TMemo::SetScrollBars(TScrollStyle ScrollBars) {

@@ -3,7 +3,7 @@
 #include <QTabWidget>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
 
 namespace {
 class TabsWidget : public QTabWidget {

@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/align_layout.h"
+#include "platform/internal/codec.h"
 
 namespace {
 

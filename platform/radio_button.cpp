@@ -3,7 +3,7 @@
 #include <QRadioButton>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
 
 namespace {
 class RadioWidget : public QRadioButton {

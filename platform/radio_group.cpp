@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
 
 namespace {
 

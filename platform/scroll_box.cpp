@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/align_layout.h"
 
 namespace {
 
@@ -18,12 +18,16 @@ class ContentWidget : public QWidget {
   void Fit() {
     if (fitting_) return;
     fitting_ = true;
+    // Controls aligned to an edge span the visible part and are laid out
+    // in it: they give no width to the range, and only those along the top
+    // give it height.
     int right = 0, bottom = 0;
     for (QObject* o : children()) {
       auto* w = qobject_cast<QWidget*>(o);
       if (w == nullptr || w->isHidden()) continue;
-      right = std::max(right, w->geometry().right() + 1);
-      bottom = std::max(bottom, w->geometry().bottom() + 1);
+      const auto edge = static_cast<TAlign>(w->property(platform_internal::kAlignedEdgeProperty).toInt());
+      if (edge == TAlign::alNone) right = std::max(right, w->geometry().right() + 1);
+      if (edge == TAlign::alNone || edge == TAlign::alTop) bottom = std::max(bottom, w->geometry().bottom() + 1);
     }
     const QSize view = area_->maximumViewportSize();
     int wantW = std::max(right, view.width());

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
+#include "platform/internal/colors.h"
 
 struct TSpinEdit::Impl {
   TSpinEdit* self = nullptr;
@@ -112,6 +113,7 @@ SpinWidget* W(const TSpinEdit* s) { return static_cast<SpinWidget*>(s->Widget())
 TSpinEdit::TSpinEdit(TWinControl* Parent) : TWinControl(Parent), impl_(std::make_unique<Impl>()) {
   impl_->self = this;
   AttachWidget(new SpinWidget(this));
+  platform_internal::MarkAsTextField(Widget());
   W(this)->Line()->setText(QStringLiteral("0"));
 }
 

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
 
 namespace {
 class StaticTextWidget : public QLabel {

@@ -18,7 +18,10 @@
 #include <deque>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
+#include "platform/internal/colors.h"
+#include "platform/internal/modal_stack.h"
+#include "platform/internal/test_hooks.h"
 
 namespace testing_driver {
 namespace {
@@ -265,5 +268,45 @@ TColor FormPixel(TForm* Form, int32_t X, int32_t Y) {
   if (X < 0 || Y < 0 || X >= img.width() || Y >= img.height()) return clBlack;
   return platform_internal::FromQRgb(img.pixel(X, Y));
 }
+
+namespace {
+
+InkSpan InkLines(TForm* Form, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
+                 const std::function<bool(TColor)>& IsInk, bool ByColumn) {
+  const QImage img = Grab(Form);
+  const auto ink = [&](int32_t x, int32_t y) {
+    return x >= 0 && y >= 0 && x < img.width() && y < img.height() &&
+           IsInk(platform_internal::FromQRgb(img.pixel(x, y)));
+  };
+  std::vector<bool> all;
+  const int32_t from = ByColumn ? Left : Top, to = ByColumn ? Right : Bottom;
+  for (int32_t i = from; i <= to; ++i) {
+    bool any = false;
+    for (int32_t j = ByColumn ? Top : Left; j <= (ByColumn ? Bottom : Right) && !any; ++j)
+      any = ByColumn ? ink(i, j) : ink(j, i);
+    all.push_back(any);
+  }
+  InkSpan span;
+  const auto first = std::find(all.begin(), all.end(), true);
+  if (first == all.end()) return span;
+  const auto last = std::find(all.rbegin(), all.rend(), true).base();
+  span.First = from + static_cast<int32_t>(first - all.begin());
+  span.Lines.assign(first, last);
+  return span;
+}
+
+}  // namespace
+
+InkSpan InkColumns(TForm* Form, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
+                   const std::function<bool(TColor)>& IsInk) {
+  return InkLines(Form, Left, Top, Right, Bottom, IsInk, true);
+}
+
+InkSpan InkRows(TForm* Form, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
+                const std::function<bool(TColor)>& IsInk) {
+  return InkLines(Form, Left, Top, Right, Bottom, IsInk, false);
+}
+
+bool DarkInk(TColor Color) { return (Color & 0xFF) + ((Color >> 8) & 0xFF) + ((Color >> 16) & 0xFF) < 0x180; }
 
 }  // namespace testing_driver

@@ -72,4 +72,20 @@ std::vector<TColor> ReadPng(const char* FileName, int32_t& Width, int32_t& Heigh
 // The colour of one pixel of a form as it shows, in client coordinates.
 TColor FormPixel(TForm* Form, int32_t X, int32_t Y);
 
+// Where a rectangle of a form (client coordinates, edges included) holds ink:
+// for each of its columns, or each of its rows, whether a pixel in it is ink
+// by IsInk, from the first such line to the last. First is -1 when there is
+// no ink at all.
+struct InkSpan {
+  int32_t First = -1;
+  std::vector<bool> Lines;
+  int32_t Last() const { return First + static_cast<int32_t>(Lines.size()) - 1; }
+};
+InkSpan InkColumns(TForm* Form, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
+                   const std::function<bool(TColor)>& IsInk);
+InkSpan InkRows(TForm* Form, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
+                const std::function<bool(TColor)>& IsInk);
+// Dark text on a light ground: the three channels add up to less than 384.
+bool DarkInk(TColor Color);
+
 }  // namespace testing_driver

@@ -6,7 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/qt_application.h"
 
 struct TTimer::Impl {
   QPointer<QTimer> timer;

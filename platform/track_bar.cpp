@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "platform/application.h"
-#include "platform/internal/qt_bridge.h"
 
 struct TTrackBar::Impl {
   int32_t lineSize = 1;

@@ -35,14 +35,28 @@ constexpr TColor clInfoText = 0x000000;
 
 enum TFontStyle : uint8_t { fsNone = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4 };
 
+// The two faces the windows are set in: the system's sans-serif, and the
+// Song face of Chinese text.
+inline constexpr const char* kSystemFace = "MS Sans Serif";
+inline constexpr const char* kSongFace = "宋体";
+
 // A font by face and pixel height (the character height, not scaled with the
 // desktop's font settings).
 struct TFont {
-  AnsiString Name = "MS Sans Serif";
+  AnsiString Name = kSystemFace;
   int32_t Height = 11;  // pixels
   TColor Color = clWindowText;
   uint8_t Style = fsNone;  // TFontStyle bits
 };
+
+inline TFont MakeFont(const char* Face, int32_t Height, TColor Color = clWindowText, uint8_t Style = fsNone) {
+  TFont f;
+  f.Name = Face;
+  f.Height = Height;
+  f.Color = Color;
+  f.Style = Style;
+  return f;
+}
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 

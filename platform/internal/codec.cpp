@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/internal/qt_bridge.h"
+#include "platform/internal/codec.h"
 
 namespace platform_internal {
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <clocale>
 #include <cstdlib>
 #include <ctime>
@@ -164,6 +165,25 @@ TEST(PlatformDates, SystemClockDateIsTodaysLocalDate) {
     return;
   }
   FAIL() << "midnight three times in a row";
+}
+
+TEST(PlatformDates, DateWithTimeDecodesToItsPartsOnBothSidesOf1899) {
+  struct Case {
+    int32_t y, m, d, h, n, s;
+  } const cases[] = {
+      {1800, 1, 1, 0, 0, 1}, {1899, 12, 29, 23, 59, 1}, {1899, 12, 30, 0, 0, 1},
+      {1899, 12, 31, 12, 5, 1}, {2024, 3, 15, 13, 5, 1}, {3000, 12, 31, 23, 59, 59},
+  };
+  for (const Case& c : cases) {
+    const TDateTime v = EncodeDateTime(c.y, c.m, c.d, c.h, c.n, c.s, 0);
+    uint16_t y = 0, m = 0, d = 0, h = 0, n = 0, s = 0, ms = 0;
+    DecodeDate(v, y, m, d);
+    DecodeTime(v, h, n, s, ms);
+    EXPECT_EQ((std::array<int32_t, 6>{y, m, d, h, n, s}), (std::array<int32_t, 6>{c.y, c.m, c.d, c.h, c.n, c.s}))
+        << c.y << "-" << c.m << "-" << c.d;
+  }
+  EXPECT_THROW(EncodeDateTime(2024, 3, 15, 24, 0, 1, 0), EConvertError);
+  EXPECT_THROW(EncodeDateTime(2024, 2, 30, 8, 0, 1, 0), EConvertError);
 }
 
 class PlatformTimeText : public ::testing::Test {

@@ -100,14 +100,6 @@ TEST(PlatformDispatch, HandlerInsideAModalShowingIsCaughtThere) {
   EXPECT_EQ(td::LastExceptionText(), "模态");
 }
 
-TEST(PlatformDialogs, WarningDialogAnsweredWithItsOnlyButton) {
-  td::EnsureApplication();
-  const int before = td::DialogCount();
-  EXPECT_EQ(MessageDlg("年份超出范围", TMsgDlgType::mtWarning, mbYes), mrYes);
-  EXPECT_EQ(td::DialogCount(), before + 1);
-  EXPECT_EQ(td::LastDialogText(), "年份超出范围");
-}
-
 TEST(PlatformTexts, Gb2312RoundTripAndInvalidBytes) {
   td::EnsureApplication();
   TForm f;

@@ -1,0 +1,61 @@
+// What the chart browser's fields show as the window is laid out and
+// resized: the explanation paragraphs across the scroll box, the zodiac
+// field in the side panel and the font of "分析".
+#include "tests/browser/browser_test_support.h"
+
+namespace {
+
+using BrowserFields = BrowserTest;
+
+TEST_F(BrowserFields, ExplanationParagraphsSpanTheScrollBoxAlsoAfterAResize) {
+  Show(At(1971, 3, 5, 8, 0, 1), 19, [&] {
+    F().PageControl1->SetActivePage(F().TabSheet4);
+    td::ProcessEvents();
+    const TLabel* labels[] = {F().Label22, F().Label23, F().Label24, F().Label21, F().Label25, F().Label1};
+    const auto expectAcrossAndStacked = [&](const char* When) {
+      SCOPED_TRACE(When);
+      // The range of the scroll box is its visible part: nothing sticks out
+      // to the right, and every label is as wide as that.
+      EXPECT_LE(F().ScrollBox3->RangeWidth(), F().ScrollBox3->Width() - 2);
+      EXPECT_GE(F().ScrollBox3->RangeWidth(), F().ScrollBox3->Width() - 2 - 20);
+      for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(labels[i]->Left(), 0) << i;
+        EXPECT_EQ(labels[i]->Width(), F().ScrollBox3->RangeWidth()) << i;
+      }
+      EXPECT_EQ(labels[0]->Top(), 0);
+      for (int i = 1; i < 6; ++i) EXPECT_EQ(labels[i]->Top(), labels[i - 1]->Top() + labels[i - 1]->Height()) << i;
+      EXPECT_EQ(F().Label25->Height(), 13);
+      EXPECT_EQ(F().Label1->Height(), 13);
+    };
+    expectAcrossAndStacked("as laid out");
+    const int32_t width = F().Label22->Width(), height = F().Label22->Height();
+    F().SetOuterSize(800, 500);
+    td::ProcessEvents();
+    expectAcrossAndStacked("wider");
+    EXPECT_GT(F().Label22->Width(), width + 200);
+    EXPECT_LT(F().Label22->Height(), height);  // fewer lines at the greater width
+    F().SetOuterSize(531, 325);
+    td::ProcessEvents();
+    expectAcrossAndStacked("back");
+    EXPECT_EQ(F().Label22->Width(), width);
+    EXPECT_EQ(F().Label22->Height(), height);
+  });
+}
+
+TEST_F(BrowserFields, TheZodiacFieldGrowsDownwardWithinTheSidePanel) {
+  EXPECT_EQ(F().cmbShuXiang->Left(), 37);
+  EXPECT_EQ(F().cmbShuXiang->Top(), 27);
+  EXPECT_EQ(F().cmbShuXiang->Width(), 49);
+  EXPECT_GE(F().cmbShuXiang->Height(), 22);
+  EXPECT_LE(F().cmbShuXiang->Top() + F().cmbShuXiang->Height(), F().panGRDA->Height());
+}
+
+TEST_F(BrowserFields, TheAnalyseButtonIsSetInTheWindowsFont) {
+  EXPECT_EQ(F().Button1->Caption(), "分析");
+  EXPECT_EQ(F().Button1->Font().Name, F().Font().Name);
+  EXPECT_EQ(F().Button1->Font().Name, "宋体");
+  EXPECT_EQ(F().Button1->Font().Height, 13);
+}
+
+}  // namespace
+
