@@ -81,8 +81,8 @@ TEST(YylGenerator, ReproducesTheShippedRecordsForASpreadOfYears) {
   Moments m;
   for (int y : years) {
     m.Preload(y, y, Workers());
-    const auto record = Encode(BuildYear(y, m));
-    const std::size_t at = static_cast<std::size_t>(y - 1799) * kRecordSize;
+    const TYylRecordBytes record = EncodeYylRecord(BuildYear(y, m));
+    const std::size_t at = static_cast<std::size_t>(y - 1799) * std::size_t{88};
     EXPECT_TRUE(std::equal(record.begin(), record.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at))) << y;
   }
 }
@@ -94,7 +94,7 @@ TEST(YylGenerator, CommandLineWritesTheShippedRecords) {
   const std::vector<unsigned char> written = yyltest::ReadBytes(out);
   const std::vector<unsigned char> shipped = yyltest::ReadBytes(yyltest::ShippedFile());
   std::remove(out.c_str());
-  ASSERT_EQ(written.size(), 5u * kRecordSize);
+  ASSERT_EQ(written.size(), 5u * std::size_t{88});
   EXPECT_TRUE(std::equal(written.begin(), written.end(), shipped.begin()));
 }
 

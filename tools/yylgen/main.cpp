@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     for (int y = first; y <= last; ++y) {
-      const auto bytes = Encode(BuildYear(y, m));
+      const TYylRecordBytes bytes = EncodeYylRecord(BuildYear(y, m));
       if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
         std::perror(argv[1]);
         std::fclose(out);
