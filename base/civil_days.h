@@ -19,6 +19,12 @@ inline int32_t Wrap32(int64_t x) { return static_cast<int32_t>(x); }  // modulo 
 inline bool IsLeap(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 inline int32_t YearLength(int64_t y) { return IsLeap(y) ? 366 : 365; }
 
+// Days of month m (1..12) of year y.
+inline int32_t MonthLength(int64_t y, int32_t m) {
+  constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
+}
+
 // Day number of 1 January of year y: 365 days a year plus the leap years in [0, y).
 inline int64_t YearStart(int64_t y) {
   return 365 * y + FloorDiv(y + 3, 4) - FloorDiv(y + 99, 100) + FloorDiv(y + 399, 400);

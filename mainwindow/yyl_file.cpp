@@ -1,5 +1,6 @@
 // The lunar-year file yyl.dat: 88-byte records, one per lunar year, looked up
 // by the Gregorian year in which the lunar year begins.
+#include "base/civil_days.h"
 #include "mainwindow/frmZel.h"
 #include "mainwindow/yyl_layout.h"
 #include "platform/record_file.h"
@@ -8,14 +9,16 @@ namespace {
 
 constexpr const char* kYylFileName = "yyl.dat";
 
-// Day counting starts from NewYear, so it must be a date: a month outside
-// 1..12 would read past the engine's month table, and a day or year far out
-// of range would overflow the day counts. Month lengths and the leap month
-// need no test here; the month walk copes with any value.
+// Day counting starts from NewYear, so it must be a real date: a month
+// outside 1..12 would read past the engine's month table, a year far out of
+// range would overflow the day counts, and a day that its month lacks (the
+// 31st of February) would move the whole lunar year by the days it overshoots,
+// without a warning. Month lengths and the leap month need no test here; the
+// month walk copes with any value.
 bool CanServe(const TYylRec& r) {
   const TDateRec& ny = r.NewYear;
-  return ny.Hour != kNotFoundHour && ny.Month >= 1 && ny.Month <= 12 && ny.Day >= 1 && ny.Day <= 31 &&
-         ny.Year >= 1 && ny.Year <= 9999;
+  return ny.Hour != kNotFoundHour && ny.Year >= 1 && ny.Year <= 9999 && ny.Month >= 1 && ny.Month <= 12 &&
+         ny.Day >= 1 && ny.Day <= civil::MonthLength(ny.Year, ny.Month);
 }
 
 TYylRec NotFound(int32_t Year) {
