@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
 
   const TDateTime now = form.Clock;
   SetClockForTesting([now] { return now; });
+  // The picture does not need a screen: it renders the same with a display or without.
+  testing_driver::UseOffscreenPlatform();
   testing_driver::EnsureApplication();
   const bool written = form.Render(std::vector<std::string>(argv + 3, argv + argc), picture);
   Application->DestroyForms();
