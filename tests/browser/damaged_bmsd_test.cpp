@@ -123,7 +123,9 @@ class BrowserDamagedBmsd : public BrowserTest {
     const bmsdtest::Record* a = Lookup(records, Line.substr(Line.size() - 9, 4));
     const std::string events = a == nullptr ? "" : a->Text[0];
     ASSERT_GE(lines.Count(), 1);
-    if (IsClean(events)) EXPECT_EQ(lines[0], "容易发生的事:" + events);
+    if (IsClean(events)) {
+      EXPECT_EQ(lines[0], "容易发生的事:" + events);
+    }
   }
 
   void SelectMode(int32_t Mode) {

@@ -93,7 +93,9 @@ class MainWindowDamagedYyl : public MainWindowTest {
         EXPECT_EQ(c.Text, std::to_string(c.Day) + shortText);
         const bool firstDay = !shortText.empty() && !DayWords().count(shortText);
         EXPECT_EQ(c.FontColor == kRed, firstDay) << c.Text;
-        if (c.NlText.empty()) EXPECT_EQ(c.NlYear, 0);
+        if (c.NlText.empty()) {
+          EXPECT_EQ(c.NlYear, 0);
+        }
         if (c.BrushColor == kNavy) ++navy;
       }
     }

@@ -40,9 +40,10 @@ inline CommandResult RunInEmptyFolder(const std::string& Program, const std::vec
   if (mkdtemp(pattern) == nullptr) return r;
   const std::string folder = pattern;
   const std::string out = folder + ".out", err = folder + ".err";
-  std::string cmd = "cd " + Quoted(folder) + " && " + Quoted(Program);
-  for (const std::string& a : Args) cmd += " " + Quoted(a);
-  cmd += " > " + Quoted(out) + " 2> " + Quoted(err);
+  std::string cmd = "cd ";
+  cmd.append(Quoted(folder)).append(" && ").append(Quoted(Program));
+  for (const std::string& a : Args) cmd.append(" ").append(Quoted(a));
+  cmd.append(" > ").append(Quoted(out)).append(" 2> ").append(Quoted(err));
   const int status = std::system(cmd.c_str());
   if (WIFEXITED(status)) r.Exit = WEXITSTATUS(status);
   r.Out = ReadAll(out);
