@@ -2,6 +2,7 @@
 // write their pictures with no display and no platform named in the
 // environment, and equally where the environment names one that cannot start.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -40,7 +41,8 @@ void PrintTo(const RenderTool& Tool, std::ostream* Out) { *Out << Tool.Name; }
 class RenderTools : public ::testing::TestWithParam<RenderTool> {};
 
 TEST_P(RenderTools, WriteTheirPictureWithoutADisplay) {
-  const std::string picture = ::testing::TempDir() + "velmora_render_tools.png";
+  // A picture of its own: the cases of both tools may run at the same time.
+  const std::string picture = ::testing::TempDir() + "velmora_" + GetParam().Name + "_" + std::to_string(getpid()) + ".png";
   // Without any display, and with a platform that needs one but finds none.
   const std::vector<std::vector<std::string>> environments = {
       {"-u", "QT_QPA_PLATFORM", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"},
