@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "browser/bmsd_layout.h"
 #include "engine/body.h"
 #include "platform/button.h"
 #include "platform/combo_box.h"
@@ -21,24 +22,6 @@
 
 class PaintZhu;
 
-// One record of bmsd.dat: the texts and scores of one reading key. In the file
-// a record is 1560 bytes, little-endian, with every text as a length byte and
-// its bytes; it is decoded field by field, never copied over the struct.
-struct TBmsdRec {
-  uint8_t Used = 0;            // 0: an empty record, passed over by every lookup
-  int32_t CareerScore = 0;
-  int32_t OverallScore = 0;
-  int32_t WealthScore = 0;
-  AnsiString Key;              // at most 4 bytes
-  AnsiString EventText;        // each text at most 255 bytes
-  AnsiString HealthText;
-  AnsiString CharacterText;
-  AnsiString SpouseText;
-  AnsiString ChildrenText;
-  AnsiString CareerText;
-};
-
-inline constexpr int32_t kBmsdRecordSize = 1560;
 inline constexpr const char* kBmsdFileName = "bmsd.dat";
 
 // The reading keys. A QiYi key is an entry of QiYiName (1..10, by GetQiYi of

@@ -1,8 +1,8 @@
 // The two kinds of reading key and the lookup of their records in bmsd.dat.
-#include <array>
-#include <cstring>
+#include <utility>
 
 #include "browser/SZTSFrm.h"
+#include "browser/bmsd_layout.h"
 #include "platform/record_file.h"
 
 namespace {
@@ -26,57 +26,12 @@ static constexpr uint8_t kBaMen[13][13] = {
     {0, 4, 6, 1, 5, 6, 3, 6, 5, 7, 7, 6, 2},  // 亥
 };
 
-// Field offsets within a record of bmsd.dat.
-constexpr size_t kUsedAt = 0;
-constexpr size_t kCareerScoreAt = 4;
-constexpr size_t kOverallScoreAt = 8;
-constexpr size_t kWealthScoreAt = 12;
-constexpr size_t kKeyAt = 16;
-constexpr size_t kKeySize = 4;
-constexpr size_t kEventTextAt = 21;
-constexpr size_t kHealthTextAt = 277;
-constexpr size_t kCharacterTextAt = 533;
-constexpr size_t kSpouseTextAt = 789;
-constexpr size_t kChildrenTextAt = 1045;
-constexpr size_t kCareerTextAt = 1301;
-constexpr size_t kTextSize = 255;
-
-using RecordBytes = std::array<uint8_t, kBmsdRecordSize>;
-
-int32_t Int32At(const RecordBytes& B, size_t At) {
-  const uint32_t u = static_cast<uint32_t>(B[At]) | static_cast<uint32_t>(B[At + 1]) << 8 |
-                     static_cast<uint32_t>(B[At + 2]) << 16 | static_cast<uint32_t>(B[At + 3]) << 24;
-  return static_cast<int32_t>(u);
-}
-
-// A length byte and its text; a length beyond the field's room is held to it,
-// so that no length byte reads past its field.
-AnsiString TextAt(const RecordBytes& B, size_t At, size_t Room) {
-  size_t n = B[At];
-  if (n > Room) n = Room;
-  return AnsiString(reinterpret_cast<const char*>(B.data() + At + 1), n);
-}
-
 // The key without the blanks and control bytes (0x20 and below) at its ends.
 AnsiString TrimKey(const AnsiString& Key) {
   size_t first = 0, last = Key.size();
   while (first < last && static_cast<uint8_t>(Key[first]) <= 0x20) ++first;
   while (last > first && static_cast<uint8_t>(Key[last - 1]) <= 0x20) --last;
   return Key.substr(first, last - first);
-}
-
-void Decode(const RecordBytes& B, TBmsdRec& R) {
-  R.Used = B[kUsedAt];
-  R.CareerScore = Int32At(B, kCareerScoreAt);
-  R.OverallScore = Int32At(B, kOverallScoreAt);
-  R.WealthScore = Int32At(B, kWealthScoreAt);
-  R.Key = TextAt(B, kKeyAt, kKeySize);
-  R.EventText = TextAt(B, kEventTextAt, kTextSize);
-  R.HealthText = TextAt(B, kHealthTextAt, kTextSize);
-  R.CharacterText = TextAt(B, kCharacterTextAt, kTextSize);
-  R.SpouseText = TextAt(B, kSpouseTextAt, kTextSize);
-  R.ChildrenText = TextAt(B, kChildrenTextAt, kTextSize);
-  R.CareerText = TextAt(B, kCareerTextAt, kTextSize);
 }
 
 // A number held to 1..Count by wrapping around, as a stem or branch number
@@ -105,19 +60,19 @@ int32_t TFormSZTS::GetBaMen(int32_t ZhiA, int32_t ZhiB) {
 void TFormSZTS::ReadBmsd(const AnsiString& Key, TBmsdRec& R) {
   TRecordFile f;
   f.Open(kBmsdFileName, kBmsdRecordSize);
-  RecordBytes bytes{};
-  bool found = false;
+  TBmsdRecordBytes bytes{};
+  TBmsdRec found;  // the empty record until a used one carries the key
   while (!f.Eof()) {
     f.Read(bytes.data());
-    if (bytes[kUsedAt] == 0) continue;
-    if (TrimKey(TextAt(bytes, kKeyAt, kKeySize)) == Key) {
-      found = true;
+    if (bytes[kBmsdUsedAt] == 0) continue;
+    TBmsdRec r = DecodeBmsdRecord(bytes);
+    if (TrimKey(r.Key) == Key) {
+      found = std::move(r);
       break;
     }
   }
   f.Close();
-  R = TBmsdRec{};
-  if (found) Decode(bytes, R);
+  R = std::move(found);
 }
 
 AnsiString TFormSZTS::QiYiKey(int32_t GanA, int32_t GanB) { return QiYiName[GetQiYi(GanA, GanB)]; }

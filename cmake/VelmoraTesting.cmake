@@ -1,5 +1,5 @@
-# In the sanitizer build, a test or benchmark executable gets the leak
-# suppressions for the libraries under Qt.
+# In the sanitizer build, a test, benchmark or render tool executable gets the
+# leak suppressions for the libraries under Qt.
 function(velmora_add_sanitizer_defaults name)
   if(VELMORA_SANITIZE)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp)

@@ -1,4 +1,4 @@
-// Linked into every test and benchmark of the sanitizer build.
+// Linked into every test, benchmark and render tool of the sanitizer build.
 //
 // Qt and the font libraries under it keep caches alive until the process
 // ends, which LeakSanitizer reports as leaks. They are not ours: suppress

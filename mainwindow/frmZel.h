@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/body.h"
+#include "mainwindow/yyl_layout.h"
 #include "platform/button.h"
 #include "platform/dates.h"
 #include "platform/edit.h"
@@ -35,23 +36,6 @@ struct NCell {
   int32_t NlDay = 0;    // 1..30
   AnsiString NlText;    // lunar month and day, e.g. 正月初一
 };
-
-// One 88-byte record of yyl.dat: one lunar year. The fields lie at the same
-// offsets as in the file, but the file is decoded field by field from its
-// little-endian bytes, never copied over the struct.
-struct TYylRec {
-  int32_t Year = 0;        // 0: the Gregorian year in which the lunar year begins
-  int32_t Reserved1 = 0;   // 4: not read
-  int32_t Reserved2 = 0;   // 8: not read
-  TDateRec NewYear{};      // 12: 正月初一; Hour -100 marks a year without a record
-  int32_t LeapMonth = 0;   // 32: the leap month follows this regular month; 1..12, else none
-  int32_t LeapDays = 0;    // 36
-  int32_t NlMonthDays[12]{};  // 40: regular month k at [k - 1]
-};
-static_assert(sizeof(TYylRec) == 88);
-
-inline constexpr int32_t kYylRecordSize = 88;
-inline constexpr int32_t kNotFoundHour = -100;
 
 // A lunar date. Month 0 means that it could not be determined.
 struct TNongLiDate {

@@ -93,6 +93,8 @@ void ActivateWindowOf(QWidget* W) {
 
 }  // namespace
 
+void UseOffscreenPlatform() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
 void EnsureApplication() {
   if (Application == nullptr) return;
   Application->Initialize();

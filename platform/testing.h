@@ -12,6 +12,10 @@
 // `platform_testing`.
 namespace testing_driver {
 
+// Chooses Qt's offscreen platform for the application yet to be created,
+// whatever the environment asks for, so that a tool that renders forms to
+// files runs on a machine without a display. Call before EnsureApplication.
+void UseOffscreenPlatform();
 // Creates the application object for a test program if there is none yet.
 void EnsureApplication();
 // Lets pending events (paints, timers due, focus changes) run.

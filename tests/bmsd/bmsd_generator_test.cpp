@@ -2,6 +2,7 @@
 // harmless variations of a source alike, and refuses every bad source with
 // the line at fault.
 #include "tests/bmsd/bmsd_reader.h"
+#include "tests/tools/command_run.h"
 #include "tools/bmsdgen/bmsd_source.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,26 @@ TEST(BmsdGenerator, CommandLineRefusalWritesNothing) {
   EXPECT_TRUE(WIFEXITED(usageStatus) && WEXITSTATUS(usageStatus) == 2) << usageStatus;
   std::remove(source.c_str());
   std::remove(err.c_str());
+}
+
+// Help is answered with the usage; anything else that is not a source and a
+// file to write is refused with it, and nothing is ever written, least of all
+// a file named like an option.
+TEST(BmsdGenerator, CommandLineAnswersHelpAndRefusesWhatItDoesNotTake) {
+  const std::string source = ShippedSource();
+  toolstest::ExpectUsageCases(BMSDGEN_EXE, "bmsdgen", "usage: bmsdgen <source.txt> <out.dat>", {
+      {{"--help"}, 0},
+      {{"-h"}, 0},
+      {{source, "out.dat", "--help"}, 0},
+      {{}, 2},
+      {{source}, 2},
+      {{source, "out.dat", "more.dat"}, 2},
+      {{"--bogus", source, "out.dat"}, 2},
+      {{source, "out.dat", "-x"}, 2},
+      {{source, "-"}, 2},
+      {{source, "--out.dat"}, 2},
+      {{source, "-7"}, 2},
+  });
 }
 
 }  // namespace

@@ -104,12 +104,53 @@ TEST_F(MainWindowYylFile, RecordsThatCannotServeCountAsMissing) {
       {"day 2147483647", with([](YylFixture& r) { r.NewYear.Day = INT32_MAX; })},
       {"year 0", with([](YylFixture& r) { r.NewYear.Year = 0; })},
       {"year 10000", with([](YylFixture& r) { r.NewYear.Year = 10000; })},
+      {"2023-02-31", with([](YylFixture& r) { r.NewYear = {2023, 2, 31, 0, 0}; })},
+      {"2023-02-29, not a leap year", with([](YylFixture& r) { r.NewYear = {2023, 2, 29, 0, 0}; })},
+      {"2100-02-29, not a leap year", with([](YylFixture& r) { r.NewYear = {2100, 2, 29, 0, 0}; })},
+      {"2023-04-31", with([](YylFixture& r) { r.NewYear = {2023, 4, 31, 0, 0}; })},
+      {"2023-11-31", with([](YylFixture& r) { r.NewYear = {2023, 11, 31, 0, 0}; })},
   };
   for (const auto& [name, bad] : cases) {
     SCOPED_TRACE(name);
     WriteYyl({Record2023(), bad});
     EXPECT_TRUE(NotFound(Lookup(2023), 2023));
   }
+}
+
+// The last day of each month is a date like any other.
+TEST_F(MainWindowYylFile, NewYearsOnTheLastDayOfTheirMonthServe) {
+  Start(At(2024, 3, 15));
+  const TDateRec lastDays[] = {{2024, 2, 29, 0, 0}, {2000, 2, 29, 0, 0}, {2023, 2, 28, 0, 0},
+                               {2023, 1, 31, 0, 0}, {2023, 4, 30, 0, 0}, {2023, 12, 31, 0, 0}};
+  for (const TDateRec& ny : lastDays) {
+    SCOPED_TRACE(DateText(ny));
+    YylFixture r = Record2023();
+    r.NewYear = ny;
+    WriteYyl({r});
+    const TYylRec got = Lookup(2023);
+    EXPECT_EQ(got.NewYear.Hour, 0);
+    EXPECT_EQ(got.NewYear.Day, ny.Day);
+  }
+}
+
+// A new year on a day its month lacks would shift the whole lunar year; the
+// year shows as one without a record instead.
+TEST_F(MainWindowYylFile, AnImpossibleNewYearShowsLikeNoRecord) {
+  WriteYyl({});
+  Start(At(2026, 3, 20));
+  const auto without = GridTexts();
+  CloseWindow();
+  YylFixture before = Record2024(), impossible = Record2024();
+  before.Year = before.NewYear.Year = 2025;
+  impossible.Year = 2026;
+  impossible.NewYear = {2026, 2, 31, 0, 0};
+  WriteYyl({before, impossible});
+  const int32_t dialogs = td::DialogCount();
+  Start(At(2026, 3, 20));
+  EXPECT_EQ(GridTexts(), without);
+  EXPECT_EQ(Selected().NlYear, 0);
+  EXPECT_EQ(F().lblNL->Caption().substr(0, 2), "年");
+  EXPECT_EQ(td::DialogCount() - dialogs, 0);
 }
 
 TEST_F(MainWindowYylFile, AMarkedRecordShowsLikeNoRecord) {

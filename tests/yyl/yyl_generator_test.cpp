@@ -2,6 +2,7 @@
 // months of the published calendars, and that it reproduces the shipped file.
 #include "tools/yylgen/calendar.h"
 #include "tools/yylgen/sky.h"
+#include "tests/tools/command_run.h"
 #include "tests/yyl/yyl_reader.h"
 
 #include <gtest/gtest.h>
@@ -81,8 +82,8 @@ TEST(YylGenerator, ReproducesTheShippedRecordsForASpreadOfYears) {
   Moments m;
   for (int y : years) {
     m.Preload(y, y, Workers());
-    const auto record = Encode(BuildYear(y, m));
-    const std::size_t at = static_cast<std::size_t>(y - 1799) * kRecordSize;
+    const TYylRecordBytes record = EncodeYylRecord(BuildYear(y, m));
+    const std::size_t at = static_cast<std::size_t>(y - 1799) * std::size_t{88};
     EXPECT_TRUE(std::equal(record.begin(), record.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at))) << y;
   }
 }
@@ -94,8 +95,32 @@ TEST(YylGenerator, CommandLineWritesTheShippedRecords) {
   const std::vector<unsigned char> written = yyltest::ReadBytes(out);
   const std::vector<unsigned char> shipped = yyltest::ReadBytes(yyltest::ShippedFile());
   std::remove(out.c_str());
-  ASSERT_EQ(written.size(), 5u * kRecordSize);
+  ASSERT_EQ(written.size(), 5u * std::size_t{88});
   EXPECT_TRUE(std::equal(written.begin(), written.end(), shipped.begin()));
+}
+
+// Help is answered with the usage; anything else that the generator does not
+// take is refused with it, and nothing is ever written, least of all a file
+// named like an option.
+TEST(YylGenerator, CommandLineAnswersHelpAndRefusesWhatItDoesNotTake) {
+  toolstest::ExpectUsageCases(YYLGEN_EXE, "yylgen",
+                              "usage: yylgen <out-file> [first-year last-year]", {
+      {{"--help"}, 0},
+      {{"-h"}, 0},
+      {{"out.dat", "1800", "1801", "--help"}, 0},
+      {{}, 2},
+      {{"--bogus"}, 2},
+      {{"-o", "out.dat"}, 2},
+      {{"out.dat", "-x"}, 2},
+      {{"-"}, 2},
+      {{"--out.dat"}, 2},
+      {{"-5", "1800", "1801"}, 2},
+      {{"out.dat", "1800"}, 2},
+      {{"out.dat", "1800", "1801", "1802"}, 2},
+      {{"out.dat", "1800", "next"}, 2},
+      {{"--near-midnight", "1900", "1901"}, 2},
+      {{"--near-midnight", "1900", "1901", "soon"}, 2},
+  });
 }
 
 }  // namespace

@@ -14,28 +14,23 @@ namespace bmsdgen {
 
 namespace {
 
-// The record's fields: offsets into the 1560 bytes. Gaps stay zero.
-constexpr std::size_t kUsedAt = 0;
-constexpr std::size_t kKeyAt = 16;  // length byte, then 4 bytes
-
 // Source names of the fields, in the order of a block; the first three are
-// the scores, written as signed 32-bit integers at ScoreAt, the others texts,
-// written as a length byte and 255 bytes at TextAt.
+// the scores, the others texts.
 struct Field {
   const char* Name;
-  std::size_t At;
-  bool IsScore;
+  int32_t TBmsdRec::*Score;   // nullptr for a text
+  AnsiString TBmsdRec::*Text;  // nullptr for a score
 };
 constexpr std::array<Field, 9> kFields{{
-    {"career-score", 4, true},
-    {"overall-score", 8, true},
-    {"wealth-score", 12, true},
-    {"events", 21, false},
-    {"health", 277, false},
-    {"character", 533, false},
-    {"spouse", 789, false},
-    {"children", 1045, false},
-    {"career", 1301, false},
+    {"career-score", &TBmsdRec::CareerScore, nullptr},
+    {"overall-score", &TBmsdRec::OverallScore, nullptr},
+    {"wealth-score", &TBmsdRec::WealthScore, nullptr},
+    {"events", nullptr, &TBmsdRec::EventText},
+    {"health", nullptr, &TBmsdRec::HealthText},
+    {"character", nullptr, &TBmsdRec::CharacterText},
+    {"spouse", nullptr, &TBmsdRec::SpouseText},
+    {"children", nullptr, &TBmsdRec::ChildrenText},
+    {"career", nullptr, &TBmsdRec::CareerText},
 }};
 
 std::string Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
@@ -80,22 +75,12 @@ std::optional<int> ParseScore(const std::string& text) {
   return v;
 }
 
-void PutInt32(std::vector<unsigned char>& out, std::size_t at, std::int32_t v) {
-  const auto u = static_cast<std::uint32_t>(v);
-  for (int i = 0; i < 4; ++i) out[at + i] = static_cast<unsigned char>(u >> (8 * i));
-}
-
-void PutText(std::vector<unsigned char>& out, std::size_t at, const std::string& gb) {
-  out[at] = static_cast<unsigned char>(gb.size());
-  for (std::size_t i = 0; i < gb.size(); ++i) out[at + 1 + i] = static_cast<unsigned char>(gb[i]);
-}
-
 // One block of the source while it is read.
 struct Block {
   int Index = 0;  // into KeyNames()
   int Line = 0;   // of its [key] header
   std::array<int, kFields.size()> FieldLine{};  // 0 while the field is missing
-  std::vector<unsigned char> Record = std::vector<unsigned char>(kRecordSize, 0);
+  TBmsdRec Record;
 };
 
 void CheckComplete(const Block& block) {
@@ -112,23 +97,23 @@ void ReadField(Block& block, const std::string& name, const std::string& value, 
     throw SourceError(line, "'" + name + "' given twice in this block, first on line " +
                                 std::to_string(block.FieldLine[f]));
   block.FieldLine[f] = line;
-  if (kFields[f].IsScore) {
+  if (kFields[f].Score != nullptr) {
     const std::optional<int> score = ParseScore(value);
     if (!score) throw SourceError(line, "'" + name + "' is not an integer: '" + value + "'");
     if (*score < kMinScore || *score > kMaxScore)
       throw SourceError(line, "'" + name + "' is " + std::to_string(*score) + ", outside " +
                                   std::to_string(kMinScore) + ".." + std::to_string(kMaxScore));
-    PutInt32(block.Record, kFields[f].At, *score);
+    block.Record.*kFields[f].Score = *score;
     return;
   }
   if (value.empty()) throw SourceError(line, "'" + name + "' is empty");
   for (unsigned char c : value)
     if (c < 0x20 || c == 0x7F) throw SourceError(line, "'" + name + "' holds a control character");
   const std::string gb = ToGb2312(value, line);
-  if (gb.size() > kMaxTextBytes)
+  if (gb.size() > kBmsdTextSize)
     throw SourceError(line, "'" + name + "' is " + std::to_string(gb.size()) + " bytes of GB2312, at most " +
-                                std::to_string(kMaxTextBytes));
-  PutText(block.Record, kFields[f].At, gb);
+                                std::to_string(kBmsdTextSize));
+  block.Record.*kFields[f].Text = gb;
 }
 
 }  // namespace
@@ -212,8 +197,8 @@ std::vector<unsigned char> Compile(const std::string& utf8Source) {
       open.emplace();
       open->Index = index;
       open->Line = lineNo;
-      open->Record[kUsedAt] = 1;
-      PutText(open->Record, kKeyAt, ToGb2312(key, lineNo));
+      open->Record.Used = 1;
+      open->Record.Key = ToGb2312(key, lineNo);
       continue;
     }
 
@@ -231,7 +216,10 @@ std::vector<unsigned char> Compile(const std::string& utf8Source) {
 
   std::vector<unsigned char> bytes;
   bytes.reserve(kKeyCount * kRecordSize);
-  for (const auto& [index, block] : done) bytes.insert(bytes.end(), block.Record.begin(), block.Record.end());
+  for (const auto& [index, block] : done) {
+    const TBmsdRecordBytes record = EncodeBmsdRecord(block.Record);
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
   return bytes;
 }
 

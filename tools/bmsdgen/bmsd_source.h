@@ -1,5 +1,6 @@
 // The reading file's source: blocks of UTF-8 text, one for each of the 18
-// keys, compiled into the 1560-byte records of bmsd.dat.
+// keys, compiled into the 1560-byte records of bmsd.dat (browser/bmsd_layout.h).
+// A text holds at most kBmsdTextSize bytes of GB2312, two to a Chinese character.
 #pragma once
 
 #include <cstddef>
@@ -7,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "browser/bmsd_layout.h"
+
 namespace bmsdgen {
 
-inline constexpr std::size_t kRecordSize = 1560;
+inline constexpr std::size_t kRecordSize = kBmsdRecordSize;
 inline constexpr int kKeyCount = 18;
 inline constexpr int kMinScore = -10;
 inline constexpr int kMaxScore = 10;
-inline constexpr std::size_t kMaxTextBytes = 255;  // GB2312 bytes, two to a Chinese character
 
 // A source that cannot be compiled. Line is 1-based, 0 for the source as a whole.
 class SourceError : public std::runtime_error {

@@ -1,9 +1,7 @@
-// bmsdgen: writes the reading file from its UTF-8 source.
-//
-//   bmsdgen <source.txt> <out.dat>
-//
+// bmsdgen: writes the reading file from its UTF-8 source; see kUsage.
 // Nothing is written when the source is refused; the refusal names the line.
 #include "tools/bmsdgen/bmsd_source.h"
+#include "tools/command_line.h"
 
 #include <cstdio>
 #include <exception>
@@ -11,13 +9,24 @@
 #include <iterator>
 #include <string>
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: bmsdgen <source.txt> <out.dat>\n"
+    "         compiles the UTF-8 source of the reading file into its records\n"
+    "       bmsdgen --help\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <source.txt> <out.dat>\n", argv[0]);
-    return 2;
-  }
-  const std::string sourcePath = argv[1];
-  const std::string outPath = argv[2];
+  const tools::CommandLine args = tools::ParseCommandLine(argc, argv, {});
+  if (args.Help) return tools::ShowUsage(kUsage);
+  if (!args.Refused.empty()) return tools::ShowUsage(kUsage, "bmsdgen: unknown option " + args.Refused);
+  if (args.Operands.size() != 2) return tools::ShowUsage(kUsage, "bmsdgen: give the source and the file to write");
+  const std::string sourcePath = args.Operands[0];
+  const std::string outPath = args.Operands[1];
+  if (!tools::IsPath(sourcePath) || !tools::IsPath(outPath))
+    return tools::ShowUsage(kUsage, "bmsdgen: a file name may not begin with '-'");
   try {
     std::ifstream in(sourcePath, std::ios::binary);
     if (!in) {

@@ -106,19 +106,6 @@ const std::vector<PublishedException>& PublishedExceptions() {
   return table;
 }
 
-std::array<unsigned char, kRecordSize> Encode(const YearRecord& r) {
-  std::array<std::int32_t, 22> fields = {r.Year,         r.Unused4,       r.Unused8,   r.NewYearYear,
-                                         r.NewYearMonth, r.NewYearDay,    r.NewYearHour, r.NewYearMinute,
-                                         r.LeapMonth,    r.LeapDays};
-  for (int i = 0; i < 12; ++i) fields[10 + i] = r.NlMonthDays[i];
-  std::array<unsigned char, kRecordSize> out{};
-  for (int i = 0; i < 22; ++i) {
-    const auto v = static_cast<std::uint32_t>(fields[i]);
-    for (int b = 0; b < 4; ++b) out[4 * i + b] = static_cast<unsigned char>(v >> (8 * b));
-  }
-  return out;
-}
-
 int NearestLunation(DayNo d) {
   return static_cast<int>(std::lround((static_cast<double>(d) - 2451550.1) / 29.530588861));
 }
@@ -249,7 +236,7 @@ std::vector<LunarMonth> SuiMonths(int y, Moments& m) {
   return months;
 }
 
-YearRecord BuildYear(int y, Moments& m) {
+TYylRec BuildYear(int y, Moments& m) {
   const std::vector<LunarMonth> first = SuiMonths(y, m);
   const std::vector<LunarMonth> second = SuiMonths(y + 1, m);
   auto firstMonth = [](const std::vector<LunarMonth>& v) {
@@ -262,12 +249,12 @@ YearRecord BuildYear(int y, Moments& m) {
   months.insert(months.end(), second.begin(), second.begin() + static_cast<std::ptrdiff_t>(next));
   const DayNo end = second[next].Start;
 
-  YearRecord r;
+  TYylRec r;
   r.Year = y;
   const CivilDate ny = DateFromDayNo(months.front().Start);
-  r.NewYearYear = ny.Year;
-  r.NewYearMonth = ny.Month;
-  r.NewYearDay = ny.Day;
+  r.NewYear.Year = ny.Year;
+  r.NewYear.Month = ny.Month;
+  r.NewYear.Day = ny.Day;
   for (std::size_t i = 0; i < months.size(); ++i) {
     const DayNo until = i + 1 < months.size() ? months[i + 1].Start : end;
     const auto days = static_cast<std::int32_t>(until - months[i].Start);
@@ -298,8 +285,8 @@ std::string CheckPublishedExceptions(Moments& m) {
       }
     }
     if (!found) return name + ": no month begins on the published day";
-    const YearRecord r = BuildYear(e.LunarYear, m);
-    const DayNo ny = DayNoFromDate(r.NewYearYear, r.NewYearMonth, r.NewYearDay);
+    const TYylRec r = BuildYear(e.LunarYear, m);
+    const DayNo ny = DayNoFromDate(r.NewYear.Year, r.NewYear.Month, r.NewYear.Day);
     if (published < ny || published >= ny + 390) return name + ": not in the lunar year " + std::to_string(e.LunarYear);
   }
   return {};

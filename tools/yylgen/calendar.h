@@ -3,6 +3,7 @@
 // lunar-year file.
 #pragma once
 
+#include "mainwindow/yyl_layout.h"
 #include "tools/yylgen/sky.h"
 
 #include <array>
@@ -13,24 +14,6 @@
 #include <vector>
 
 namespace yylgen {
-
-// One record of the lunar-year file, in the order of its little-endian fields.
-struct YearRecord {
-  std::int32_t Year = 0;
-  std::int32_t Unused4 = 0;
-  std::int32_t Unused8 = 0;
-  std::int32_t NewYearYear = 0;
-  std::int32_t NewYearMonth = 0;
-  std::int32_t NewYearDay = 0;
-  std::int32_t NewYearHour = 0;
-  std::int32_t NewYearMinute = 0;
-  std::int32_t LeapMonth = 0;
-  std::int32_t LeapDays = 0;
-  std::array<std::int32_t, 12> NlMonthDays{};
-};
-
-constexpr int kRecordSize = 88;
-std::array<unsigned char, kRecordSize> Encode(const YearRecord& r);
 
 // A month of the calendar: the civil day it begins on, its number 1..12 and
 // whether it is a leap month.
@@ -76,9 +59,10 @@ int NearestLunation(DayNo d);
 // last entry is that closing eleventh month.
 std::vector<LunarMonth> SuiMonths(int y, Moments& m);
 
-// The record of the lunar year that begins in the Gregorian year y. Throws
+// The record of the lunar year that begins in the Gregorian year y, as the
+// lunar-year file holds it (EncodeYylRecord gives its bytes). Throws
 // std::runtime_error when the year does not fit the file's layout.
-YearRecord BuildYear(int y, Moments& m);
+TYylRec BuildYear(int y, Moments& m);
 
 // Checks every row of the exception table against the computation: its
 // computed day must be the day of a new moon, and the month it begins must

@@ -1,23 +1,37 @@
-// yylgen: writes the calendar's lunar-year file.
-//
-//   yylgen <out-file> [first-year last-year]   records for 1799..3001 by default
-//   yylgen --near-midnight <first-year> <last-year> <minutes>
-//       lists the new moons and principal terms of those years that fall
-//       within that many minutes of midnight, China Standard Time, with the
-//       times in Beijing local mean time, for judging the published calendars.
+// yylgen: writes the calendar's lunar-year file; see kUsage.
+#include "tools/command_line.h"
 #include "tools/yylgen/calendar.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 using namespace yylgen;
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: yylgen <out-file> [first-year last-year]\n"
+    "         writes the lunar-year records of those years, 1799..3001 by default\n"
+    "       yylgen --near-midnight <first-year> <last-year> <minutes>\n"
+    "         lists the new moons and principal terms of those years that fall\n"
+    "         within that many minutes of midnight, China Standard Time, with the\n"
+    "         times in Beijing local mean time, for judging the published calendars\n"
+    "       yylgen --help\n";
+
+bool IsMinutes(const std::string& Text) {
+  double v = 0;
+  const char* end = Text.data() + Text.size();
+  const auto [at, ec] = std::from_chars(Text.data(), end, v);
+  return !Text.empty() && ec == std::errc() && at == end && v >= 0;
+}
 
 int Workers() {
   const unsigned n = std::thread::hardware_concurrency();
@@ -84,16 +98,25 @@ int NearMidnight(int first, int last, double minutes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const tools::CommandLine args = tools::ParseCommandLine(argc, argv, {"--near-midnight"});
+  if (args.Help) return tools::ShowUsage(kUsage);
+  if (!args.Refused.empty()) return tools::ShowUsage(kUsage, "yylgen: unknown option " + args.Refused);
+  const std::vector<std::string>& op = args.Operands;
   try {
-    if (argc == 5 && std::string(argv[1]) == "--near-midnight")
-      return NearMidnight(std::atoi(argv[2]), std::atoi(argv[3]), std::atof(argv[4]));
-    if (argc != 2 && argc != 4) {
-      std::fprintf(stderr, "usage: %s <out-file> [first-year last-year]\n"
-                           "       %s --near-midnight <first-year> <last-year> <minutes>\n", argv[0], argv[0]);
-      return 2;
+    if (!args.Options.empty()) {
+      if (args.Options.size() != 1 || op.size() != 3 || !tools::IsInteger(op[0]) || !tools::IsInteger(op[1]) ||
+          !IsMinutes(op[2]))
+        return tools::ShowUsage(kUsage, "yylgen: --near-midnight takes two years and a number of minutes");
+      return NearMidnight(std::stoi(op[0]), std::stoi(op[1]), std::stod(op[2]));
     }
-    const int first = argc == 4 ? std::atoi(argv[2]) : 1799;
-    const int last = argc == 4 ? std::atoi(argv[3]) : 3001;
+    if (op.size() != 1 && op.size() != 3)
+      return tools::ShowUsage(kUsage, "yylgen: give the file to write, and either no years or two");
+    if (!tools::IsPath(op[0])) return tools::ShowUsage(kUsage, "yylgen: no file to write: " + op[0]);
+    if (op.size() == 3 && (!tools::IsInteger(op[1]) || !tools::IsInteger(op[2])))
+      return tools::ShowUsage(kUsage, "yylgen: the years are whole numbers");
+    const std::string& outPath = op[0];
+    const int first = op.size() == 3 ? std::stoi(op[1]) : 1799;
+    const int last = op.size() == 3 ? std::stoi(op[2]) : 3001;
     if (first > last) {
       std::fprintf(stderr, "yylgen: empty range of years\n");
       return 2;
@@ -108,25 +131,25 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
-    std::FILE* out = std::fopen(argv[1], "wb");
+    std::FILE* out = std::fopen(outPath.c_str(), "wb");
     if (!out) {
-      std::perror(argv[1]);
+      std::perror(outPath.c_str());
       return 1;
     }
     for (int y = first; y <= last; ++y) {
-      const auto bytes = Encode(BuildYear(y, m));
+      const TYylRecordBytes bytes = EncodeYylRecord(BuildYear(y, m));
       if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
-        std::perror(argv[1]);
+        std::perror(outPath.c_str());
         std::fclose(out);
         return 1;
       }
     }
     if (std::fclose(out) != 0) {
-      std::perror(argv[1]);
+      std::perror(outPath.c_str());
       return 1;
     }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("yylgen: wrote %d records for %d..%d to %s in %.1f s\n", last - first + 1, first, last, argv[1], secs);
+    std::printf("yylgen: wrote %d records for %d..%d to %s in %.1f s\n", last - first + 1, first, last, outPath.c_str(), secs);
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "yylgen: %s\n", e.what());
