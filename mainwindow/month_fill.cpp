@@ -21,17 +21,12 @@ void TZelForm::ShowMonth(int32_t Year, int32_t Month, int32_t Day) {
 
   // A lookup that fails ends the fill; the grid then keeps what it showed,
   // in its data as on the screen, so that a press still finds the dates drawn.
-  NCell shownCells[6][7];
-  std::copy(&Cells[0][0], &Cells[0][0] + 42, &shownCells[0][0]);
-  const int32_t shownRow = SelRow, shownCol = SelCol;
-  const TYylRec shownRec = YearRec;
+  TGridState shown;
+  SaveGrid(shown);
   try {
     FillCells(body, start, Year, Month, Day);
   } catch (...) {
-    std::copy(&shownCells[0][0], &shownCells[0][0] + 42, &Cells[0][0]);
-    SelRow = shownRow;
-    SelCol = shownCol;
-    YearRec = shownRec;
+    RestoreGrid(shown);
     throw;
   }
 
@@ -51,6 +46,20 @@ void TZelForm::ShowMonth(int32_t Year, int32_t Month, int32_t Day) {
   DrawCells();
   lblXinQi->SetCaption(AnsiString("星期") + WeekdayNumeral[SelCol]);
   ShowNongLi();
+}
+
+void TZelForm::SaveGrid(TGridState& State) const {
+  std::copy(&Cells[0][0], &Cells[0][0] + 42, &State.Cells[0][0]);
+  State.SelRow = SelRow;
+  State.SelCol = SelCol;
+  State.YearRec = YearRec;
+}
+
+void TZelForm::RestoreGrid(const TGridState& State) {
+  std::copy(&State.Cells[0][0], &State.Cells[0][0] + 42, &Cells[0][0]);
+  SelRow = State.SelRow;
+  SelCol = State.SelCol;
+  YearRec = State.YearRec;
 }
 
 void TZelForm::FillCells(GBody& Body, const TDateRec& Start, int32_t Year, int32_t Month, int32_t Day) {

@@ -24,6 +24,10 @@ void TZelForm::FormActivate(TObject*) {
   InitCells();
   uint16_t y, m, d;
   DecodeDate(Date(), y, m, d);
+  // The slider's time at start, before any fill: should a fill fail here,
+  // the moment shown later still carries the time the slider shows.
+  SelDate.Hour = 8;
+  SelDate.Minute = 0;
   ShowMonth(y, m, d);
   // The spin edits still hold 1900 and 1: the year's assignment always fills
   // January of y with day d, the month's (unless m is 1) month m with day d.
@@ -34,6 +38,62 @@ void TZelForm::FormActivate(TObject*) {
   ShowNongLi();
 }
 
+struct TZelForm::TPressState {
+  TGridState Grid;
+  TDateRec Date{};
+  TBaZi BaZi{};
+  AnsiString Year, Month;  // the spin edits' texts
+  AnsiString Day, Weekday, Term1, Term2, Line;
+  AnsiString SiZhu, Head, NongLi;
+};
+
+void TZelForm::SavePress(TPressState& State) const {
+  SaveGrid(State.Grid);
+  State.Date = SelDate;
+  State.BaZi = SelBaZi;
+  State.Year = spYear->Text();
+  State.Month = SpMonth->Text();
+  State.Day = lblDay->Caption();
+  State.Weekday = lblXinQi->Caption();
+  State.Term1 = lblJQ1->Caption();
+  State.Term2 = lblJQ2->Caption();
+  State.Line = lblNL->Caption();
+  State.SiZhu = SiZhuText;
+  State.Head = NongLiHead;
+  State.NongLi = NongLiStr;
+}
+
+namespace {
+
+// Puts a text back without its change handler: it showed before the
+// press, and its fill, if any, is what the grid is put back to.
+void RestoreSpinText(TSpinEdit* Spin, const AnsiString& Text) {
+  if (Spin->Text() == Text) return;
+  TNotifyEvent change = std::move(Spin->OnChange);
+  Spin->OnChange = nullptr;
+  Spin->SetText(Text);
+  Spin->OnChange = std::move(change);
+}
+
+}  // namespace
+
+void TZelForm::RestorePress(const TPressState& State) {
+  RestoreGrid(State.Grid);
+  SelDate = State.Date;
+  SelBaZi = State.BaZi;
+  RestoreSpinText(spYear, State.Year);
+  RestoreSpinText(SpMonth, State.Month);
+  lblDay->SetCaption(State.Day);
+  lblXinQi->SetCaption(State.Weekday);
+  lblJQ1->SetCaption(State.Term1);
+  lblJQ2->SetCaption(State.Term2);
+  lblNL->SetCaption(State.Line);
+  SiZhuText = State.SiZhu;
+  NongLiHead = State.Head;
+  NongLiStr = State.NongLi;
+  DrawCells();
+}
+
 void TZelForm::ImgZelMouseDown(TObject*, TMouseButton, TShiftState, int32_t X, int32_t Y) {
   if (CellH <= 0) return;  // the grid is laid out at the activation
   // The strip below the last week and the part of column 6 past its pitch
@@ -41,6 +101,22 @@ void TZelForm::ImgZelMouseDown(TObject*, TMouseButton, TShiftState, int32_t X, i
   const int32_t c = std::clamp(X / (CellW + 1), 0, 6);
   const int32_t r = std::clamp(Y / CellH, 0, 5);
 
+  // Work that fails part way (a year being typed that no date has, a
+  // yyl.dat that cannot be read) ends the press; the window then goes back
+  // to what it showed before the press, so that the navy cell, the
+  // selection, the day, the weekday, the lunar line and SelDate stay one.
+  TPressState before;
+  SavePress(before);
+  try {
+    PressCell(r, c);
+  } catch (...) {
+    RestorePress(before);
+    throw;
+  }
+}
+
+void TZelForm::PressCell(int32_t Row, int32_t Col) {
+  const int32_t r = Row, c = Col;
   // Show the new selection at once; the fills below correct the colours.
   NCell& old = Cells[SelRow][SelCol];
   old.BrushColor = kCellBrush;
@@ -77,7 +153,10 @@ void TZelForm::spYearChange(TObject*) {
   // encoding then refuses it.
   const int32_t y = spYear->Value();
   const int32_t m = SpMonth->Value();
-  const int32_t d = std::min<int32_t>(Cells[SelRow][SelCol].Day, MonthLength(y, m));
+  // The selected day held to the month's length; where no day is selected
+  // yet (the fill at the activation failed), the first of the month, so that
+  // a fill always selects a real day.
+  const int32_t d = std::clamp<int32_t>(Cells[SelRow][SelCol].Day, 1, MonthLength(y, m));
   lblDay->SetCaption(std::to_string(d));
   ShowMonth(y, m, d);
 }

@@ -1,5 +1,6 @@
 // Looking lunar years up in yyl.dat: missing, short, damaged and unreadable files.
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 
 #include "tests/mainwindow/mainwindow_test_support.h"
@@ -180,12 +181,19 @@ TEST_F(MainWindowYylFile, APressThatCannotReadShowsTheErrorOnce) {
   Start(At(2023, 12, 12));
   MakeUnreadable();
   const TDateRec selected = SelDate;
+  const auto grid = GridTexts();
+  const auto pixels = GridPixels();
   const int32_t errors = td::ExceptionCount();
   PressDate(2024, 1, 6);  // a grey day of the next year
   td::ProcessEvents();
   EXPECT_EQ(td::ExceptionCount() - errors, 1);
   EXPECT_TRUE(SameMoment(SelDate, selected));
   EXPECT_EQ(Cell(0, 0).Month, 11);  // still the grid of December 2023
+  EXPECT_TRUE(SelectionAgrees());
+  EXPECT_EQ(GridTexts(), grid);
+  EXPECT_EQ(GridPixels(), pixels);
+  EXPECT_EQ(F().spYear->Text(), "2023");
+  EXPECT_EQ(F().SpMonth->Text(), "12");
   close(socket_);
   socket_ = -1;
   std::filesystem::remove("yyl.dat");
@@ -230,6 +238,38 @@ TEST_F(MainWindowYylFile, CheckLoadsTheYearOfTheFirstCell) {
   // The first cell's Gregorian year is asked for, 2023.
   EXPECT_EQ(F().YearRec.Year, 2023);
   EXPECT_EQ(F().YearRec.NewYear.Day, 22);
+}
+
+// A yyl.dat that cannot be read at start-up, mended while the program runs:
+// the next change of the year fills with a real day, the first of the
+// month, at the slider's time. A named pipe by the file's name is refused
+// at once, never waited on.
+TEST_F(MainWindowYylFile, AFileMendedAfterAFailedStartFillsARealDay) {
+  for (const bool pipe : {false, true}) {
+    SCOPED_TRACE(pipe ? "a named pipe" : "a socket");
+    if (pipe)
+      ASSERT_EQ(mkfifo("yyl.dat", 0644), 0);
+    else
+      MakeUnreadable();
+    const int32_t errors = td::ExceptionCount();
+    Start(At(2023, 4, 12));
+    EXPECT_GE(td::ExceptionCount() - errors, 1);
+    EXPECT_TRUE(F().Visible());
+    if (socket_ >= 0) close(socket_);
+    socket_ = -1;
+    std::filesystem::remove("yyl.dat");
+    WriteExampleYyl();
+    td::Focus(F().spYear);
+    td::KeyPress(F().spYear, "Up");
+    td::ProcessEvents();
+    EXPECT_EQ(Selected().Day, 1);
+    EXPECT_EQ(Selected().Month, std::stoi(F().SpMonth->Text()));
+    EXPECT_EQ(Selected().Year, std::stoi(F().spYear->Text()));
+    EXPECT_TRUE(SelectionAgrees());
+    EXPECT_TRUE(TimeAgrees());
+    CloseWindow();
+    std::filesystem::remove("yyl.dat");
+  }
 }
 
 }  // namespace
