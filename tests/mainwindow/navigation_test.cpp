@@ -145,9 +145,16 @@ TEST_F(MainWindowNavigation, TypingAYearDigitByDigitFillsEachNumber) {
   WriteExampleYyl();
   Start(At(2023, 4, 12));
   td::Focus(F().spYear);
-  F().spYear->SetText("");
   const auto grid = GridTexts();
-  EXPECT_EQ(GridTexts(), grid);  // an empty year fills nothing
+  const auto pixels = GridPixels();
+  const TDateRec selected = SelDate;
+  const AnsiString line = F().lblNL->Caption();
+  F().spYear->SetText("");
+  // An empty year fills nothing: an empty text would read as 1800.
+  EXPECT_EQ(GridTexts(), grid);
+  EXPECT_EQ(GridPixels(), pixels);
+  EXPECT_TRUE(SameMoment(SelDate, selected)) << DateText(SelDate);
+  EXPECT_EQ(F().lblNL->Caption(), line);
   EXPECT_EQ(F().lblDay->Caption(), "12");
   const int32_t years[] = {2, 20, 202, 2024};
   for (size_t i = 0; i < std::size(years); ++i) {

@@ -232,8 +232,10 @@ TEST_F(MainWindowYylFile, CheckReadsOnlyWhenTheFirstCellBelongsToAnotherYear) {
 TEST_F(MainWindowYylFile, CheckLoadsTheYearOfTheFirstCell) {
   WriteExampleYyl();
   Start(At(2023, 1, 22));
-  ASSERT_EQ(F().YearRec.Year, 2023);
   ASSERT_EQ(Cell(0, 0).NlYear, 2022);
+  // Another year loaded, so that only the check can bring 2023 in.
+  F().ReadYylRecord(2024, F().YearRec);
+  ASSERT_EQ(F().YearRec.Year, 2024);
   F().CheckYylRecord();
   // The first cell's Gregorian year is asked for, 2023.
   EXPECT_EQ(F().YearRec.Year, 2023);
