@@ -1,6 +1,7 @@
 // The main calendar window: its controls, the clock, "关于" and "退出".
 #include "mainwindow/frmZel.h"
 
+#include "mainwindow/caption.h"
 #include "mainwindow/frmAbout.h"
 
 TDateRec SelDate{};
@@ -9,7 +10,6 @@ TZelForm* ZelForm = nullptr;
 
 namespace {
 
-constexpr const char* kCaption = "Velmora V1.3";
 constexpr const char* kSystemFace = "MS Sans Serif";
 constexpr const char* kSongFace = "宋体";
 
@@ -55,7 +55,7 @@ TBitBtn* GlyphButton(TWinControl* Parent, int32_t Left, const char* Text, const 
 }  // namespace
 
 TZelForm::TZelForm() {
-  SetCaption(kCaption);
+  SetCaption(kProgramCaption);
   SetBorderStyle(TFormBorderStyle::bsDialog);
   SetClientSize(504, 315);
   SetPosition(TPosition::poDesigned);
