@@ -153,6 +153,19 @@ TestHooks& Hooks() {
   return hooks;
 }
 
+namespace {
+
+QWidget* BoxCaller(const QMessageBox* Box) {
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active != Box) return active;
+  for (auto e = ModalStack().rbegin(); e != ModalStack().rend(); ++e)
+    if (e->Form != nullptr) return e->Form->Widget();
+  if (Application != nullptr && Application->MainForm() != nullptr) return Application->MainForm()->Widget();
+  return nullptr;
+}
+
+}  // namespace
+
 int32_t RunMessageBox(QMessageBox* Box, int FirstButtonResult, bool IsExceptionBox) {
   if (Hooks().DialogText) Hooks().DialogText(FromQString(Box->text()), IsExceptionBox);
   ModalLoopScope scope;
@@ -163,8 +176,14 @@ int32_t RunMessageBox(QMessageBox* Box, int FirstButtonResult, bool IsExceptionB
       if (box && Hooks().ModalShown) Hooks().ModalShown(nullptr);
     });
   }
+  // The window the box stands over takes the focus back when it closes, as
+  // at the end of a modal form; that is no activation. Boxes may follow one
+  // another before the window system has made that window active again, so
+  // the window is also found from the modal forms and the main form.
+  QPointer<QWidget> caller = BoxCaller(Box);
   const int r = Box->exec();
   PopModal();
+  if (caller && caller->isVisible()) caller->activateWindow();
   switch (r) {
     case QMessageBox::Yes: return mrYes;
     case QMessageBox::No: return mrNo;

@@ -274,4 +274,25 @@ TEST_F(MainWindowYylFile, AFileMendedAfterAFailedStartFillsARealDay) {
   }
 }
 
+// Error boxes one after another while the user types: the window gets the
+// focus back after each, so that leaving the spin edit still holds its
+// value to the range.
+TEST_F(MainWindowYylFile, AfterErrorBoxesLeavingTheSpinEditStillHoldsItsValue) {
+  WriteExampleYyl();
+  Start(At(2023, 4, 12));
+  MakeUnreadable();
+  td::Focus(F().SpMonth);
+  F().SpMonth->SetText("");
+  const int32_t errors = td::ExceptionCount();
+  td::KeyPress(F().SpMonth, "1");  // January reaches back to 2022: the file is read
+  td::KeyPress(F().SpMonth, "8");  // month 18: no date
+  td::ProcessEvents();
+  ASSERT_EQ(td::ExceptionCount() - errors, 2);
+  EXPECT_TRUE(F().SpMonth->Focused());
+  td::Click(F().TrackBar1, 100, 5);
+  td::ProcessEvents();
+  EXPECT_TRUE(F().TrackBar1->Focused());
+  EXPECT_EQ(F().SpMonth->Text(), "12");
+}
+
 }  // namespace
