@@ -189,8 +189,9 @@ class MainWindowTest : public ::testing::Test {
 
   // After every press, fill or failure: exactly one cell is painted navy,
   // and it is the selected cell, whose date lblDay, the weekday, the lunar
-  // line and SelDate all show.
-  ::testing::AssertionResult SelectionAgrees() {
+  // line and SelDate all show. After a fill that failed while the user typed,
+  // lblDay may show the day held to the typed month's length instead.
+  ::testing::AssertionResult SelectionAgrees(bool DayMayBeHeld = false) {
     static const char* const kWeekday[7] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
     TCanvas* canvas = form_->ImgZel->Canvas();
     int32_t navy = 0;
@@ -213,7 +214,9 @@ class MainWindowTest : public ::testing::Test {
     if (sel.Day < 1 || sel.Month < 1) return ::testing::AssertionFailure() << "no real day is selected: " << date;
     if (SelDate.Year != sel.Year || SelDate.Month != sel.Month || SelDate.Day != sel.Day)
       return ::testing::AssertionFailure() << "SelDate " << DateText(SelDate) << ", selected " << date;
-    if (form_->lblDay->Caption() != std::to_string(sel.Day))
+    const int32_t held = std::atoi(form_->lblDay->Caption().c_str());
+    const bool isHeld = DayMayBeHeld && held >= 28 && held < sel.Day;
+    if (form_->lblDay->Caption() != std::to_string(sel.Day) && !isHeld)
       return ::testing::AssertionFailure() << "lblDay " << form_->lblDay->Caption() << ", selected " << date;
     if (form_->lblXinQi->Caption() != kWeekday[form_->SelCol])
       return ::testing::AssertionFailure() << "the weekday is not that of column " << form_->SelCol;
