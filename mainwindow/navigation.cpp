@@ -91,7 +91,13 @@ void TZelForm::RestorePress(const TPressState& State) {
   SiZhuText = State.SiZhu;
   NongLiHead = State.Head;
   NongLiStr = State.NongLi;
-  DrawCells();
+  // A grid that no fill has reached yet (the activation's fill failed) is the
+  // empty frame that InitCells paints; any other is what its cells paint.
+  const bool filled = State.Grid.Cells[0][0].Day != 0;
+  if (filled)
+    DrawCells();
+  else
+    InitCells();
 }
 
 void TZelForm::ImgZelMouseDown(TObject*, TMouseButton, TShiftState, int32_t X, int32_t Y) {

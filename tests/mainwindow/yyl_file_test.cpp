@@ -257,6 +257,13 @@ TEST_F(MainWindowYylFile, AFileMendedAfterAFailedStartFillsARealDay) {
     Start(At(2023, 4, 12));
     EXPECT_GE(td::ExceptionCount() - errors, 1);
     EXPECT_TRUE(F().Visible());
+    // A press on the empty grid fails as well and leaves it empty.
+    const auto empty = GridPixels();
+    const int32_t before = td::ExceptionCount();
+    PressCell(2, 3);
+    td::ProcessEvents();
+    EXPECT_EQ(td::ExceptionCount() - before, 1);
+    EXPECT_EQ(GridPixels(), empty);
     if (socket_ >= 0) close(socket_);
     socket_ = -1;
     std::filesystem::remove("yyl.dat");
