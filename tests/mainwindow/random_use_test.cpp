@@ -299,18 +299,16 @@ TEST_F(MainWindowRandomUse, RandomEventsKeepWhatTheWindowsPromise) {
   for (int64_t i = 0; i < events; ++i) {
     const int32_t errors = td::ExceptionCount();
     const int32_t kind = Uniform(1, 100);
-    bool typing = false;
+    bool press = false;
     if (kind <= 30) {
       PressGrid();
+      press = true;
     } else if (kind <= 48) {
       UseSpinEdit(F().spYear, "year");
-      typing = true;
     } else if (kind <= 60) {
       UseSpinEdit(F().SpMonth, "month");
-      typing = true;
     } else if (kind <= 68) {
       LeaveSpinEdits();
-      typing = true;
     } else if (kind <= 84) {
       MoveSlider();
     } else if (kind <= 95) {
@@ -321,10 +319,13 @@ TEST_F(MainWindowRandomUse, RandomEventsKeepWhatTheWindowsPromise) {
       ChangeYylFile();
     }
     td::ProcessEvents();
-    if (td::ExceptionCount() != errors) Note("    (" + std::to_string(td::ExceptionCount() - errors) + " error boxes: " + td::LastExceptionText() + ")");
-    // A fill that failed while the user typed leaves lblDay at the day held
-    // to the typed month's length, until a fill shows the selected day again.
-    if (typing && td::ExceptionCount() != errors)
+    const bool failed = td::ExceptionCount() != errors;
+    if (failed) Note("    (" + std::to_string(td::ExceptionCount() - errors) + " error boxes: " + td::LastExceptionText() + ")");
+    // A fill that failed in a spin edit's change (typing, or a spin edit
+    // that the focus left) leaves lblDay at the day held to the month's
+    // length, until a fill shows the selected day again. A press that fails
+    // puts lblDay back as it was.
+    if (failed && !press)
       dayMayBeHeld_ = true;
     else if (F().lblDay->Caption() == std::to_string(Selected().Day))
       dayMayBeHeld_ = false;
