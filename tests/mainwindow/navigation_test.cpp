@@ -266,10 +266,18 @@ TEST_F(MainWindowNavigation, APressThatFailsLeavesTheWindowAsItWas) {
   EXPECT_EQ(F().SpMonth->Text(), month);
   EXPECT_EQ(F().spYear->Text(), "0");
 
+  // The press on the button takes the focus from the year, which holds its
+  // value to the range and fills again; the browser charts the day then
+  // highlighted, 12 April of 1800.
   AnsiString caption;
-  td::WhenModalShown([&](TForm*) { caption = FormSZTS->Caption(); });
+  td::WhenModalShown([&](TForm*) {
+    caption = FormSZTS->Caption();
+    EXPECT_TRUE(SelectionAgrees());
+  });
   td::Click(F().BitBtn1);
-  EXPECT_EQ(caption, "四柱命盘[出生时间(公元):2023年4月12日8点0分]");
+  EXPECT_EQ(caption, "四柱命盘[出生时间(公元):1800年4月12日8点0分]");
+  EXPECT_EQ(Selected().Year, 1800);
+  EXPECT_EQ(Selected().Day, 12);
 }
 
 }  // namespace
