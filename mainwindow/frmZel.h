@@ -157,8 +157,15 @@ class TZelForm : public TForm {
 
   // Everything a press may change, so that a press that fails leaves the
   // window as it was before it.
-  struct TPressState;
-  void PressCell(int32_t Row, int32_t Col);  // the press after the pointer is mapped to a cell
+  struct TPressState {
+    TGridState Grid;
+    TDateRec Date{};
+    TBaZi BaZi{};
+    AnsiString Year, Month;  // the spin edits' texts
+    AnsiString Day, Weekday, Term1, Term2, Line;
+    AnsiString SiZhu, Head, NongLi;
+  };
+  void PressCell(int32_t Row, int32_t Col);  // the press once the pointer is mapped to a cell
   void SavePress(TPressState& State) const;
   void RestorePress(const TPressState& State);
 

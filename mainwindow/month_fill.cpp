@@ -48,20 +48,6 @@ void TZelForm::ShowMonth(int32_t Year, int32_t Month, int32_t Day) {
   ShowNongLi();
 }
 
-void TZelForm::SaveGrid(TGridState& State) const {
-  std::copy(&Cells[0][0], &Cells[0][0] + 42, &State.Cells[0][0]);
-  State.SelRow = SelRow;
-  State.SelCol = SelCol;
-  State.YearRec = YearRec;
-}
-
-void TZelForm::RestoreGrid(const TGridState& State) {
-  std::copy(&State.Cells[0][0], &State.Cells[0][0] + 42, &Cells[0][0]);
-  SelRow = State.SelRow;
-  SelCol = State.SelCol;
-  YearRec = State.YearRec;
-}
-
 void TZelForm::FillCells(GBody& Body, const TDateRec& Start, int32_t Year, int32_t Month, int32_t Day) {
   TYylRec r;
   if (YearRec.Year != Year) {

@@ -38,68 +38,6 @@ void TZelForm::FormActivate(TObject*) {
   ShowNongLi();
 }
 
-struct TZelForm::TPressState {
-  TGridState Grid;
-  TDateRec Date{};
-  TBaZi BaZi{};
-  AnsiString Year, Month;  // the spin edits' texts
-  AnsiString Day, Weekday, Term1, Term2, Line;
-  AnsiString SiZhu, Head, NongLi;
-};
-
-void TZelForm::SavePress(TPressState& State) const {
-  SaveGrid(State.Grid);
-  State.Date = SelDate;
-  State.BaZi = SelBaZi;
-  State.Year = spYear->Text();
-  State.Month = SpMonth->Text();
-  State.Day = lblDay->Caption();
-  State.Weekday = lblXinQi->Caption();
-  State.Term1 = lblJQ1->Caption();
-  State.Term2 = lblJQ2->Caption();
-  State.Line = lblNL->Caption();
-  State.SiZhu = SiZhuText;
-  State.Head = NongLiHead;
-  State.NongLi = NongLiStr;
-}
-
-namespace {
-
-// Puts a text back without its change handler: it showed before the
-// press, and its fill, if any, is what the grid is put back to.
-void RestoreSpinText(TSpinEdit* Spin, const AnsiString& Text) {
-  if (Spin->Text() == Text) return;
-  TNotifyEvent change = std::move(Spin->OnChange);
-  Spin->OnChange = nullptr;
-  Spin->SetText(Text);
-  Spin->OnChange = std::move(change);
-}
-
-}  // namespace
-
-void TZelForm::RestorePress(const TPressState& State) {
-  RestoreGrid(State.Grid);
-  SelDate = State.Date;
-  SelBaZi = State.BaZi;
-  RestoreSpinText(spYear, State.Year);
-  RestoreSpinText(SpMonth, State.Month);
-  lblDay->SetCaption(State.Day);
-  lblXinQi->SetCaption(State.Weekday);
-  lblJQ1->SetCaption(State.Term1);
-  lblJQ2->SetCaption(State.Term2);
-  lblNL->SetCaption(State.Line);
-  SiZhuText = State.SiZhu;
-  NongLiHead = State.Head;
-  NongLiStr = State.NongLi;
-  // A grid that no fill has reached yet (the activation's fill failed) is the
-  // empty frame that InitCells paints; any other is what its cells paint.
-  const bool filled = State.Grid.Cells[0][0].Day != 0;
-  if (filled)
-    DrawCells();
-  else
-    InitCells();
-}
-
 void TZelForm::ImgZelMouseDown(TObject*, TMouseButton, TShiftState, int32_t X, int32_t Y) {
   if (CellH <= 0) return;  // the grid is laid out at the activation
   // The strip below the last week and the part of column 6 past its pitch
@@ -121,8 +59,7 @@ void TZelForm::ImgZelMouseDown(TObject*, TMouseButton, TShiftState, int32_t X, i
   }
 }
 
-void TZelForm::PressCell(int32_t Row, int32_t Col) {
-  const int32_t r = Row, c = Col;
+void TZelForm::PressCell(int32_t r, int32_t c) {
   // Show the new selection at once; the fills below correct the colours.
   NCell& old = Cells[SelRow][SelCol];
   old.BrushColor = kCellBrush;
