@@ -1,5 +1,7 @@
 #include "mainwindow/frmAbout.h"
 
+#include "mainwindow/caption.h"
+
 TAboutBox* AboutBox = nullptr;
 
 namespace {
@@ -16,7 +18,7 @@ TLabel* Line(TWinControl* Parent, int32_t Top, const char* Text) {
 }  // namespace
 
 TAboutBox::TAboutBox() {
-  SetCaption("Velmora V1.3");
+  SetCaption(kProgramCaption);
   SetBorderStyle(TFormBorderStyle::bsDialog);
   SetClientSize(270, 213);
   SetPosition(TPosition::poMainFormCenter);

@@ -1,6 +1,7 @@
 // The main calendar window: its controls, the clock, "关于" and "退出".
 #include "mainwindow/frmZel.h"
 
+#include "mainwindow/caption.h"
 #include "mainwindow/frmAbout.h"
 
 TDateRec SelDate{};
@@ -8,8 +9,6 @@ TBaZi SelBaZi{};
 TZelForm* ZelForm = nullptr;
 
 namespace {
-
-constexpr const char* kCaption = "Velmora V1.3";
 
 // A sunken static text of fixed size: the clock and the yellow read-outs.
 TStaticText* SunkenText(TWinControl* Parent, int32_t Left, int32_t Top, int32_t Width, int32_t Height,
@@ -44,7 +43,7 @@ TBitBtn* GlyphButton(TWinControl* Parent, int32_t Left, const char* Text, const 
 }  // namespace
 
 TZelForm::TZelForm() {
-  SetCaption(kCaption);
+  SetCaption(kProgramCaption);
   SetBorderStyle(TFormBorderStyle::bsDialog);
   SetClientSize(504, 315);
   SetPosition(TPosition::poDesigned);

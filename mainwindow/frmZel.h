@@ -127,6 +127,32 @@ class TZelForm : public TForm {
   void CreateClock();
   void SetFocusOrder();
 
+  // The grid's data as a fill leaves it: saved before work that may fail
+  // part way and put back when it does, so that what is drawn, what is
+  // selected and the record loaded stay one.
+  struct TGridState {
+    NCell Cells[6][7];
+    int32_t SelRow = 0;
+    int32_t SelCol = 0;
+    TYylRec YearRec{};
+  };
+  void SaveGrid(TGridState& State) const;
+  void RestoreGrid(const TGridState& State);
+
+  // Everything a press may change, so that a press that fails leaves the
+  // window as it was before it.
+  struct TPressState {
+    TGridState Grid;
+    TDateRec Date{};
+    TBaZi BaZi{};
+    AnsiString Year, Month;  // the spin edits' texts
+    AnsiString Day, Weekday, Term1, Term2, Line;
+    AnsiString SiZhu, Head, NongLi;
+  };
+  void PressCell(int32_t Row, int32_t Col);  // the press once the pointer is mapped to a cell
+  void SavePress(TPressState& State) const;
+  void RestorePress(const TPressState& State);
+
   // The month fill's cells: dates, texts and lunar dates, then colours and selection.
   void FillCells(GBody& Body, const TDateRec& Start, int32_t Year, int32_t Month, int32_t Day);
   void ColourCell(int32_t Row, int32_t Col, int32_t Month, int32_t Day);

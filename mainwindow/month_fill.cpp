@@ -21,17 +21,12 @@ void TZelForm::ShowMonth(int32_t Year, int32_t Month, int32_t Day) {
 
   // A lookup that fails ends the fill; the grid then keeps what it showed,
   // in its data as on the screen, so that a press still finds the dates drawn.
-  NCell shownCells[6][7];
-  std::copy(&Cells[0][0], &Cells[0][0] + 42, &shownCells[0][0]);
-  const int32_t shownRow = SelRow, shownCol = SelCol;
-  const TYylRec shownRec = YearRec;
+  TGridState shown;
+  SaveGrid(shown);
   try {
     FillCells(body, start, Year, Month, Day);
   } catch (...) {
-    std::copy(&shownCells[0][0], &shownCells[0][0] + 42, &Cells[0][0]);
-    SelRow = shownRow;
-    SelCol = shownCol;
-    YearRec = shownRec;
+    RestoreGrid(shown);
     throw;
   }
 

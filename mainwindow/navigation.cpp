@@ -21,6 +21,10 @@ void TZelForm::FormActivate(TObject*) {
   InitCells();
   uint16_t y, m, d;
   DecodeDate(Date(), y, m, d);
+  // The slider's time at start, before any fill: should a fill fail here,
+  // the moment shown later still carries the time the slider shows.
+  SelDate.Hour = 8;
+  SelDate.Minute = 0;
   ShowMonth(y, m, d);
   // The spin edits still hold 1900 and 1: the year's assignment always fills
   // January of y with day d, the month's (unless m is 1) month m with day d.
@@ -38,6 +42,21 @@ void TZelForm::ImgZelMouseDown(TObject*, TMouseButton, TShiftState, int32_t X, i
   const int32_t c = std::clamp(X / (CellW + 1), 0, 6);
   const int32_t r = std::clamp(Y / CellH, 0, 5);
 
+  // Work that fails part way (a year being typed that no date has, a
+  // yyl.dat that cannot be read) ends the press; the window then goes back
+  // to what it showed before the press, so that the navy cell, the
+  // selection, the day, the weekday, the lunar line and SelDate stay one.
+  TPressState before;
+  SavePress(before);
+  try {
+    PressCell(r, c);
+  } catch (...) {
+    RestorePress(before);
+    throw;
+  }
+}
+
+void TZelForm::PressCell(int32_t r, int32_t c) {
   // Show the new selection at once; the fills below correct the colours.
   NCell& old = Cells[SelRow][SelCol];
   old.BrushColor = kCellBrush;
@@ -74,7 +93,10 @@ void TZelForm::spYearChange(TObject*) {
   // encoding then refuses it.
   const int32_t y = spYear->Value();
   const int32_t m = SpMonth->Value();
-  const int32_t d = std::min<int32_t>(Cells[SelRow][SelCol].Day, MonthLength(y, m));
+  // The selected day held to the month's length; where no day is selected
+  // yet (the fill at the activation failed), the first of the month, so that
+  // a fill always selects a real day.
+  const int32_t d = std::clamp<int32_t>(Cells[SelRow][SelCol].Day, 1, MonthLength(y, m));
   lblDay->SetCaption(std::to_string(d));
   ShowMonth(y, m, d);
 }

@@ -27,6 +27,8 @@ AnsiString SystemReason(int Code) {
 namespace {
 AnsiString Reason(int Code) { return SystemReason(Code); }
 
+constexpr const char* kNotARegularFile = "不是普通文件";
+
 }  // namespace
 
 bool FileExists(const AnsiString& FileName) {
@@ -41,16 +43,27 @@ TRecordFile::~TRecordFile() {
 void TRecordFile::Open(const AnsiString& FileName, size_t RecordSize) {
   Close();
   if (RecordSize == 0) throw EInOutError(Reason(EINVAL), EINVAL);
-  const int fd = ::open(NativeName(FileName).c_str(), O_RDONLY | O_CLOEXEC);
+  // Never blocking: a named pipe by the file's name would otherwise wait for
+  // a writer for ever, and the window with it. Only a regular file holds
+  // records; a pipe, a device or a directory is refused at once.
+  const int fd = ::open(NativeName(FileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     const int e = errno;
     throw EInOutError(Reason(e), e);
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const int e = S_ISDIR(st.st_mode) ? EISDIR : errno;
+  if (::fstat(fd, &st) != 0) {
+    const int e = errno;
     ::close(fd);
     throw EInOutError(Reason(e), e);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    throw EInOutError(Reason(EISDIR), EISDIR);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw EInOutError(kNotARegularFile, EINVAL);
   }
   fd_ = fd;
   recordSize_ = RecordSize;

@@ -37,6 +37,12 @@ void PopModal() {
 }
 const ModalEntry* InnermostModal() { return ModalStack().empty() ? nullptr : &ModalStack().back(); }
 
+TForm* InnermostModalForm() {
+  for (auto e = ModalStack().rbegin(); e != ModalStack().rend(); ++e)
+    if (e->Form != nullptr) return e->Form;
+  return nullptr;
+}
+
 void EndInnermostModal(int32_t ModalResult) {
   const ModalEntry* e = InnermostModal();
   if (e == nullptr) return;

@@ -31,6 +31,8 @@ struct ModalEntry {
 void PushModal(const ModalEntry& Entry);
 void PopModal();
 const ModalEntry* InnermostModal();
+// The innermost form shown modally, or null when no form is.
+TForm* InnermostModalForm();
 // Ends the innermost modal showing with the given modal result.
 void EndInnermostModal(int32_t ModalResult);
 

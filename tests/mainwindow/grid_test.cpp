@@ -126,17 +126,63 @@ TEST_F(MainWindowGrid, GreyAndRedTextsArePaintedInTheirColours) {
   EXPECT_TRUE(InkOf(r, c, kDayText).hasColor);
 }
 
+// The press paints the new selection before any fill runs: looked at from
+// inside the first spin edit's change that the press sets off.
 TEST_F(MainWindowGrid, APressRepaintsTheSelectionAtOnce) {
   WriteExampleYyl();
   Start(At(2023, 4, 5));
   const NCell before = Selected();
   int32_t r = 0, c = 0;
-  ASSERT_TRUE(FindCell(2023, 4, 12, r, c));
+  ASSERT_TRUE(FindCell(2023, 5, 3, r, c));  // grey: the month's change follows
+  const NCell pressed = Cell(r, c);
+  bool looked = false;
+  TNotifyEvent change = F().SpMonth->OnChange;
+  F().SpMonth->OnChange = [&](TObject* Sender) {
+    if (!looked) {
+      looked = true;
+      EXPECT_EQ(Pixel(pressed.Left + 2, pressed.Top + 2), kSelectedBrush);
+      EXPECT_EQ(Pixel(before.Left + 2, before.Top + 2), kCellBrush);
+      EXPECT_TRUE(InkOf(r, c, kSelectedText).hasColor);
+      EXPECT_EQ(F().SelRow, r);
+      EXPECT_EQ(F().SelCol, c);
+    }
+    change(Sender);
+  };
   PressCell(r, c);
-  EXPECT_EQ(Pixel(Cell(r, c).Left + 2, Cell(r, c).Top + 2), kSelectedBrush);
-  EXPECT_EQ(Pixel(before.Left + 2, before.Top + 2), kCellBrush);
-  EXPECT_EQ(F().SelRow, r);
-  EXPECT_EQ(F().SelCol, c);
+  EXPECT_TRUE(looked);
+  F().SpMonth->OnChange = change;
+  EXPECT_EQ(Selected().Month, 5);
+  EXPECT_EQ(Selected().Day, 3);
+  EXPECT_EQ(Pixel(Selected().Left + 2, Selected().Top + 2), kSelectedBrush);
+}
+
+// Pressing the selected cell paints it navy again, not white: the old
+// selection is painted after the new one. With the year emptied, the press
+// sets it and so shows the moment between repaint and fill.
+TEST_F(MainWindowGrid, PressingTheSelectedCellKeepsItNavyAtOnce) {
+  WriteExampleYyl();
+  Start(At(2023, 4, 5));
+  const NCell selected = Selected();
+  const int32_t r = F().SelRow, c = F().SelCol;
+  td::Focus(F().spYear);
+  F().spYear->SetText("");
+  // Paint the cell white first, so that only the press can make it navy.
+  F().Cells[r][c].BrushColor = kCellBrush;
+  F().DrawCell(r, c);
+  bool looked = false;
+  TNotifyEvent change = F().spYear->OnChange;
+  F().spYear->OnChange = [&](TObject* Sender) {
+    if (!looked) {
+      looked = true;
+      EXPECT_EQ(Pixel(selected.Left + 2, selected.Top + 2), kSelectedBrush);
+    }
+    change(Sender);
+  };
+  PressCell(r, c);
+  EXPECT_TRUE(looked);
+  F().spYear->OnChange = change;
+  EXPECT_EQ(F().spYear->Text(), "2023");
+  EXPECT_TRUE(SelectionAgrees());
 }
 
 }  // namespace

@@ -148,6 +148,8 @@ TEST_F(MainWindowActivation, OnlyTheMainWindowShows) {
   Start(At(2024, 3, 15));
   EXPECT_TRUE(F().Visible());
   EXPECT_FALSE(about_->Visible());
+  EXPECT_FALSE(szts_->Visible());
+  EXPECT_EQ(szts_->Caption(), "四柱命盘浏览器") << "the chart browser was never activated";
 }
 
 // The clock shows the time of day in the user's long time format, the
@@ -233,8 +235,17 @@ TEST_F(MainWindowButtons, FourPillarsAndBackLeaveTheWindowAsItWas) {
   Start(At(2023, 4, 5));
   const State before = Snapshot();
   const int32_t dialogs = td::DialogCount();
+  bool shown = false;
+  td::WhenModalShown([&](TForm* f) {
+    shown = f == szts_.get() && szts_->Visible() && szts_->InModalShowing();
+    EXPECT_EQ(szts_->Caption(), "四柱命盘[出生时间(公元):2023年4月5日8点0分]");
+    td::Click(szts_->btReturn);
+  });
   td::Click(F().BitBtn1);
   td::ProcessEvents();
+  EXPECT_TRUE(shown) << "the chart browser did not show";
+  EXPECT_FALSE(szts_->Visible());
+  EXPECT_EQ(szts_->ModalResult(), mrOk);
   ExpectSame(before, Snapshot());
   EXPECT_EQ(td::DialogCount(), dialogs);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "browser/SZTSFrm.h"
+#include "engine/body.h"
 #include "platform/application.h"
 #include "platform/dates.h"
 #include "mainwindow/frmAbout.h"
@@ -66,6 +68,24 @@ inline YylFixture Record2024() {
 
 inline TDateTime At(int32_t Year, int32_t Month, int32_t Day, int32_t Hour = 10, int32_t Minute = 30) {
   return EncodeDateTime(Year, Month, Day, Hour, Minute, 0, 0);  // before 1899-12-30 the time is taken away
+}
+
+// A day in the tables of cases.
+struct Ymd {
+  int32_t Year, Month, Day;
+};
+
+inline std::string DateText(const Ymd& D) {
+  return std::to_string(D.Year) + "-" + std::to_string(D.Month) + "-" + std::to_string(D.Day);
+}
+
+inline bool SameMoment(const TDateRec& A, const TDateRec& B) {
+  return A.Year == B.Year && A.Month == B.Month && A.Day == B.Day && A.Hour == B.Hour && A.Minute == B.Minute;
+}
+
+inline std::string DateText(const TDateRec& D) {
+  return std::to_string(D.Year) + "-" + std::to_string(D.Month) + "-" + std::to_string(D.Day) + " " +
+         std::to_string(D.Hour) + ":" + std::to_string(D.Minute);
 }
 
 // Each test runs in a folder of its own, where it writes the yyl.dat it
@@ -167,6 +187,63 @@ class MainWindowTest : public ::testing::Test {
     return p;
   }
 
+  // After every press, fill or failure: exactly one cell is painted navy,
+  // and it is the selected cell, whose date lblDay, the weekday, the lunar
+  // line and SelDate all show. After a fill that failed while the user typed,
+  // lblDay may show the day held to the typed month's length instead.
+  ::testing::AssertionResult SelectionAgrees(bool DayMayBeHeld = false) {
+    static const char* const kWeekday[7] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+    TCanvas* canvas = form_->ImgZel->Canvas();
+    int32_t navy = 0;
+    for (int32_t r = 0; r < 6; ++r)
+      for (int32_t c = 0; c < 7; ++c) {
+        const NCell& n = Cell(r, c);
+        const bool painted = canvas->Pixel(n.Left + 2, n.Top + 2) == kSelectedBrush;
+        const bool selected = r == form_->SelRow && c == form_->SelCol;
+        if (painted) ++navy;
+        if (painted != selected)
+          return ::testing::AssertionFailure() << "cell " << r << "," << c << (painted ? " is" : " is not")
+                                               << " navy, the selected cell is " << form_->SelRow << ","
+                                               << form_->SelCol;
+        if ((n.BrushColor == kSelectedBrush) != selected)
+          return ::testing::AssertionFailure() << "cell " << r << "," << c << " holds the wrong brush";
+      }
+    if (navy != 1) return ::testing::AssertionFailure() << navy << " navy cells";
+    const NCell& sel = Selected();
+    const std::string date = std::to_string(sel.Year) + "-" + std::to_string(sel.Month) + "-" + std::to_string(sel.Day);
+    if (sel.Day < 1 || sel.Month < 1) return ::testing::AssertionFailure() << "no real day is selected: " << date;
+    if (SelDate.Year != sel.Year || SelDate.Month != sel.Month || SelDate.Day != sel.Day)
+      return ::testing::AssertionFailure() << "SelDate " << DateText(SelDate) << ", selected " << date;
+    const int32_t held = std::atoi(form_->lblDay->Caption().c_str());
+    const bool isHeld = DayMayBeHeld && held >= 28 && held < sel.Day;
+    if (form_->lblDay->Caption() != std::to_string(sel.Day) && !isHeld)
+      return ::testing::AssertionFailure() << "lblDay " << form_->lblDay->Caption() << ", selected " << date;
+    if (form_->lblXinQi->Caption() != kWeekday[form_->SelCol])
+      return ::testing::AssertionFailure() << "the weekday is not that of column " << form_->SelCol;
+    AnsiString year, pillars;
+    form_->YearToChinese(sel.NlYear, year);
+    GBody body;
+    TBaZi bazi;
+    body.GetBaZi(SelDate, bazi);
+    body.GetBaZiText(bazi, pillars);
+    if (form_->lblNL->Caption() != year + "年" + sel.NlText + "      四柱：" + pillars)
+      return ::testing::AssertionFailure() << "the lunar line is not that of " << DateText(SelDate);
+    return ::testing::AssertionSuccess();
+  }
+
+  // The slider's time in both time texts and in SelDate.
+  ::testing::AssertionResult TimeAgrees() {
+    const int32_t p = form_->TrackBar1->Position();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", p / 60, p % 60);
+    if (form_->lblSelTime->Text() != text || form_->lblDispTime->Caption() != text)
+      return ::testing::AssertionFailure() << "the time texts " << form_->lblSelTime->Text() << " and "
+                                           << form_->lblDispTime->Caption() << ", the slider " << text;
+    if (SelDate.Hour != p / 60 || SelDate.Minute != p % 60)
+      return ::testing::AssertionFailure() << "SelDate " << DateText(SelDate) << ", the slider " << text;
+    return ::testing::AssertionSuccess();
+  }
+
   std::unique_ptr<TZelForm> form_;
   std::unique_ptr<TAboutBox> about_;
   std::unique_ptr<TFormSZTS> szts_;
@@ -174,20 +251,3 @@ class MainWindowTest : public ::testing::Test {
   std::filesystem::path home_;
 };
 
-// A day in the tables of cases.
-struct Ymd {
-  int32_t Year, Month, Day;
-};
-
-inline std::string DateText(const Ymd& D) {
-  return std::to_string(D.Year) + "-" + std::to_string(D.Month) + "-" + std::to_string(D.Day);
-}
-
-inline bool SameMoment(const TDateRec& A, const TDateRec& B) {
-  return A.Year == B.Year && A.Month == B.Month && A.Day == B.Day && A.Hour == B.Hour && A.Minute == B.Minute;
-}
-
-inline std::string DateText(const TDateRec& D) {
-  return std::to_string(D.Year) + "-" + std::to_string(D.Month) + "-" + std::to_string(D.Day) + " " +
-         std::to_string(D.Hour) + ":" + std::to_string(D.Minute);
-}

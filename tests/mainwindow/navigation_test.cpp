@@ -145,9 +145,16 @@ TEST_F(MainWindowNavigation, TypingAYearDigitByDigitFillsEachNumber) {
   WriteExampleYyl();
   Start(At(2023, 4, 12));
   td::Focus(F().spYear);
-  F().spYear->SetText("");
   const auto grid = GridTexts();
-  EXPECT_EQ(GridTexts(), grid);  // an empty year fills nothing
+  const auto pixels = GridPixels();
+  const TDateRec selected = SelDate;
+  const AnsiString line = F().lblNL->Caption();
+  F().spYear->SetText("");
+  // An empty year fills nothing: an empty text would read as 1800.
+  EXPECT_EQ(GridTexts(), grid);
+  EXPECT_EQ(GridPixels(), pixels);
+  EXPECT_TRUE(SameMoment(SelDate, selected)) << DateText(SelDate);
+  EXPECT_EQ(F().lblNL->Caption(), line);
   EXPECT_EQ(F().lblDay->Caption(), "12");
   const int32_t years[] = {2, 20, 202, 2024};
   for (size_t i = 0; i < std::size(years); ++i) {
@@ -230,6 +237,47 @@ TEST_F(MainWindowNavigation, AMonthOrYearOutOfRangeShowsTheConversionError) {
     EXPECT_EQ(Selected().Month, std::stoi(F().SpMonth->Text()));
     CloseWindow();
   }
+}
+
+// With a year typed that no date has, a press on another month fails in the
+// month's fill: the press ends with the error and the window as it was
+// before it, and "四柱透视" charts the day that is highlighted.
+TEST_F(MainWindowNavigation, APressThatFailsLeavesTheWindowAsItWas) {
+  WriteExampleYyl();
+  Start(At(2023, 4, 12));
+  td::Focus(F().spYear);
+  F().spYear->SetText("");
+  td::KeyPress(F().spYear, "0");
+  ASSERT_EQ(F().spYear->Text(), "0");
+  const auto grid = GridTexts();
+  const auto pixels = GridPixels();
+  const TDateRec selected = SelDate;
+  const AnsiString line = F().lblNL->Caption(), day = F().lblDay->Caption(), month = F().SpMonth->Text();
+  const int32_t errors = td::ExceptionCount();
+  PressDate(2023, 5, 3);  // a grey day of the next month
+  td::ProcessEvents();
+  EXPECT_EQ(td::ExceptionCount() - errors, 1);
+  EXPECT_TRUE(SelectionAgrees());
+  EXPECT_EQ(GridTexts(), grid);
+  EXPECT_EQ(GridPixels(), pixels);
+  EXPECT_TRUE(SameMoment(SelDate, selected)) << DateText(SelDate);
+  EXPECT_EQ(F().lblNL->Caption(), line);
+  EXPECT_EQ(F().lblDay->Caption(), day);
+  EXPECT_EQ(F().SpMonth->Text(), month);
+  EXPECT_EQ(F().spYear->Text(), "0");
+
+  // The press on the button takes the focus from the year, which holds its
+  // value to the range and fills again; the browser charts the day then
+  // highlighted, 12 April of 1800.
+  AnsiString caption;
+  td::WhenModalShown([&](TForm*) {
+    caption = FormSZTS->Caption();
+    EXPECT_TRUE(SelectionAgrees());
+  });
+  td::Click(F().BitBtn1);
+  EXPECT_EQ(caption, "四柱命盘[出生时间(公元):1800年4月12日8点0分]");
+  EXPECT_EQ(Selected().Year, 1800);
+  EXPECT_EQ(Selected().Day, 12);
 }
 
 }  // namespace

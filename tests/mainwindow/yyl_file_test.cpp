@@ -1,5 +1,6 @@
 // Looking lunar years up in yyl.dat: missing, short, damaged and unreadable files.
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 
 #include "tests/mainwindow/mainwindow_test_support.h"
@@ -221,12 +222,19 @@ TEST_F(MainWindowYylFile, APressThatCannotReadShowsTheErrorOnce) {
   Start(At(2023, 12, 12));
   MakeUnreadable();
   const TDateRec selected = SelDate;
+  const auto grid = GridTexts();
+  const auto pixels = GridPixels();
   const int32_t errors = td::ExceptionCount();
   PressDate(2024, 1, 6);  // a grey day of the next year
   td::ProcessEvents();
   EXPECT_EQ(td::ExceptionCount() - errors, 1);
   EXPECT_TRUE(SameMoment(SelDate, selected));
   EXPECT_EQ(Cell(0, 0).Month, 11);  // still the grid of December 2023
+  EXPECT_TRUE(SelectionAgrees());
+  EXPECT_EQ(GridTexts(), grid);
+  EXPECT_EQ(GridPixels(), pixels);
+  EXPECT_EQ(F().spYear->Text(), "2023");
+  EXPECT_EQ(F().SpMonth->Text(), "12");
   close(socket_);
   socket_ = -1;
   std::filesystem::remove("yyl.dat");
@@ -265,12 +273,74 @@ TEST_F(MainWindowYylFile, CheckReadsOnlyWhenTheFirstCellBelongsToAnotherYear) {
 TEST_F(MainWindowYylFile, CheckLoadsTheYearOfTheFirstCell) {
   WriteExampleYyl();
   Start(At(2023, 1, 22));
-  ASSERT_EQ(F().YearRec.Year, 2023);
   ASSERT_EQ(Cell(0, 0).NlYear, 2022);
+  // Another year loaded, so that only the check can bring 2023 in.
+  F().ReadYylRecord(2024, F().YearRec);
+  ASSERT_EQ(F().YearRec.Year, 2024);
   F().CheckYylRecord();
   // The first cell's Gregorian year is asked for, 2023.
   EXPECT_EQ(F().YearRec.Year, 2023);
   EXPECT_EQ(F().YearRec.NewYear.Day, 22);
+}
+
+// A yyl.dat that cannot be read at start-up, mended while the program runs:
+// the next change of the year fills with a real day, the first of the
+// month, at the slider's time. A named pipe by the file's name is refused
+// at once, never waited on.
+TEST_F(MainWindowYylFile, AFileMendedAfterAFailedStartFillsARealDay) {
+  for (const bool pipe : {false, true}) {
+    SCOPED_TRACE(pipe ? "a named pipe" : "a socket");
+    if (pipe)
+      ASSERT_EQ(mkfifo("yyl.dat", 0644), 0);
+    else
+      MakeUnreadable();
+    const int32_t errors = td::ExceptionCount();
+    Start(At(2023, 4, 12));
+    EXPECT_GE(td::ExceptionCount() - errors, 1);
+    EXPECT_TRUE(F().Visible());
+    // A press on the empty grid fails as well and leaves it empty.
+    const auto empty = GridPixels();
+    const int32_t before = td::ExceptionCount();
+    PressCell(2, 3);
+    td::ProcessEvents();
+    EXPECT_EQ(td::ExceptionCount() - before, 1);
+    EXPECT_EQ(GridPixels(), empty);
+    if (socket_ >= 0) close(socket_);
+    socket_ = -1;
+    std::filesystem::remove("yyl.dat");
+    WriteExampleYyl();
+    td::Focus(F().spYear);
+    td::KeyPress(F().spYear, "Up");
+    td::ProcessEvents();
+    EXPECT_EQ(Selected().Day, 1);
+    EXPECT_EQ(Selected().Month, std::stoi(F().SpMonth->Text()));
+    EXPECT_EQ(Selected().Year, std::stoi(F().spYear->Text()));
+    EXPECT_TRUE(SelectionAgrees());
+    EXPECT_TRUE(TimeAgrees());
+    CloseWindow();
+    std::filesystem::remove("yyl.dat");
+  }
+}
+
+// Error boxes one after another while the user types: the window gets the
+// focus back after each, so that leaving the spin edit still holds its
+// value to the range.
+TEST_F(MainWindowYylFile, AfterErrorBoxesLeavingTheSpinEditStillHoldsItsValue) {
+  WriteExampleYyl();
+  Start(At(2023, 4, 12));
+  MakeUnreadable();
+  td::Focus(F().SpMonth);
+  F().SpMonth->SetText("");
+  const int32_t errors = td::ExceptionCount();
+  td::KeyPress(F().SpMonth, "1");  // January reaches back to 2022: the file is read
+  td::KeyPress(F().SpMonth, "8");  // month 18: no date
+  td::ProcessEvents();
+  ASSERT_EQ(td::ExceptionCount() - errors, 2);
+  EXPECT_TRUE(F().SpMonth->Focused());
+  td::Click(F().TrackBar1, 100, 5);
+  td::ProcessEvents();
+  EXPECT_TRUE(F().TrackBar1->Focused());
+  EXPECT_EQ(F().SpMonth->Text(), "12");
 }
 
 }  // namespace

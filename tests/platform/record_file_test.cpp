@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <future>
 
 #include <cstdio>
 #include <cstring>
@@ -173,6 +179,67 @@ TEST_F(PlatformRecordFile, ReadsBeyondTheReadAheadWindowAndAfterSeeks) {
     std::memcpy(&no, buf, 4);
     EXPECT_EQ(no, i);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Only a regular file holds records. A pipe, a device or a socket by the
+// file's name is refused at once with the I/O error, and no handle stays.
+class PlatformRecordFileSpecial : public PlatformRecordFile {
+ protected:
+  // Opens Path on another thread. Should the open block, as on a pipe
+  // without a writer, the test opens the pipe's writing end itself so that
+  // the open returns and the failure is reported rather than hung.
+  void ExpectRefusedAtOnce(const std::string& Path) {
+    const int before = OpenHandles();
+    auto opening = std::async(std::launch::async, [Path] {
+      TRecordFile f;
+      try {
+        f.Open(Path, 88);
+      } catch (const EInOutError& e) {
+        return e.Message;
+      }
+      return AnsiString("opened");
+    });
+    if (opening.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+      const int writer = ::open(Path.c_str(), O_WRONLY | O_NONBLOCK);
+      opening.wait();
+      if (writer >= 0) ::close(writer);
+      FAIL() << "the open of " << Path << " blocked";
+    }
+    EXPECT_EQ(opening.get(), "不是普通文件") << Path;
+    EXPECT_EQ(OpenHandles(), before);
+  }
+};
+
+TEST_F(PlatformRecordFileSpecial, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+  const std::string path = dir_ + "/yyl.dat";
+  ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+  EXPECT_TRUE(FileExists(path));
+  ExpectRefusedAtOnce(path);
+}
+
+TEST_F(PlatformRecordFileSpecial, ADeviceIsRefused) {
+  // /dev/null reads as an empty file; /dev/zero as endless zeros.
+  for (const char* device : {"/dev/null", "/dev/zero"}) ExpectRefusedAtOnce(device);
+}
+
+TEST_F(PlatformRecordFileSpecial, ASocketIsRefused) {
+  const std::string path = dir_ + "/bmsd.dat";
+  const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(s, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof addr.sun_path);
+  std::strcpy(addr.sun_path, path.c_str());
+  ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  const int before = OpenHandles();
+  TRecordFile f;
+  EXPECT_THROW(f.Open(path, 1560), EInOutError);
+  EXPECT_EQ(OpenHandles(), before);
+  close(s);
 }
 
 }  // namespace
