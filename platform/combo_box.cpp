@@ -1,7 +1,6 @@
 #include "platform/combo_box.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyledItemDelegate>
@@ -38,8 +37,8 @@ class DropDownWidget : public QComboBox {
 };
 
 // An edit field showing the selected item, over the list of all items. The
-// edit field always has the full line height of its font; the list takes
-// what is left of the control's height, if anything.
+// edit field takes the height it needs for a line of its font first; the list
+// takes what is left of the control's height, if anything.
 class SimpleWidget : public QWidget {
  public:
   explicit SimpleWidget(TComboBox* Combo) {
@@ -59,17 +58,6 @@ class SimpleWidget : public QWidget {
       DispatchEvent([Combo, index] { Combo->UserPicked(index); });
     });
     setFocusProxy(edit);
-    FitEdit();
-  }
-  void changeEvent(QEvent* Event) override {
-    if (Event->type() == QEvent::FontChange) FitEdit();
-    QWidget::changeEvent(Event);
-  }
-  // A control made shorter than its edit field grows downward to hold it.
-  void FitEdit() {
-    const int height = edit->sizeHint().height();
-    edit->setFixedHeight(height);
-    setMinimumHeight(height);
   }
   QLineEdit* edit;
   QListWidget* list;

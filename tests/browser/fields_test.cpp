@@ -42,12 +42,49 @@ TEST_F(BrowserFields, ExplanationParagraphsSpanTheScrollBoxAlsoAfterAResize) {
   });
 }
 
-TEST_F(BrowserFields, TheZodiacFieldGrowsDownwardWithinTheSidePanel) {
+TEST_F(BrowserFields, TheZodiacFieldStandsWhereTheLayoutPutsIt) {
   EXPECT_EQ(F().cmbShuXiang->Left(), 37);
   EXPECT_EQ(F().cmbShuXiang->Top(), 27);
   EXPECT_EQ(F().cmbShuXiang->Width(), 49);
-  EXPECT_GE(F().cmbShuXiang->Height(), 22);
+  EXPECT_EQ(F().cmbShuXiang->Height(), 22);
   EXPECT_LE(F().cmbShuXiang->Top() + F().cmbShuXiang->Height(), F().panGRDA->Height());
+}
+
+// A control's place in its form's client area.
+void FormPlace(const TControl* C, int32_t& Left, int32_t& Top) {
+  Left = Top = 0;
+  for (; C != nullptr && C->Parent() != nullptr; C = C->Parent()) {
+    Left += C->Left();
+    Top += C->Top();
+  }
+}
+
+// Which rows of a rectangle of the form hold dark ink (text).
+std::vector<bool> InkRowsAt(TForm* Form, int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
+  return td::InkRows(Form, Left, Top, Left + Width - 1, Top + Height - 1, td::DarkInk).Lines;
+}
+
+// The animal of each of twelve birth years, in the browser's own field, has
+// the rows of ink that the same character has in a label of the same font.
+TEST_F(BrowserFields, EveryAnimalShowsWholeInTheZodiacField) {
+  auto* whole = new TLabel(&F());
+  whole->SetAutoSize(false);
+  whole->SetBounds(20, 250, 40, 30);
+  whole->SetColor(0x00FFFF00);  // the field's aqua: on the same ground, the same edges of ink
+  whole->SetFont(F().cmbShuXiang->Font());
+  for (int32_t year = 1972; year < 1984; ++year) {
+    Show(At(year, 6, 1, 8, 0, 1), 19, [&] {
+      const TComboBox* field = F().cmbShuXiang;
+      whole->SetCaption(field->Items[field->ItemIndex()]);
+      td::ProcessEvents();
+      int32_t left = 0, top = 0;
+      FormPlace(field, left, top);
+      // Inside the field's two-pixel frame.
+      const std::vector<bool> shown = InkRowsAt(&F(), left + 3, top + 2, field->Width() - 6, field->Height() - 4);
+      ASSERT_FALSE(shown.empty()) << year;
+      EXPECT_EQ(shown, InkRowsAt(&F(), 20, 250, 40, 30)) << year;
+    });
+  }
 }
 
 TEST_F(BrowserFields, TheAnalyseButtonIsSetInTheWindowsFont) {

@@ -79,7 +79,7 @@ TEST_F(PlatformComboBox, SimpleComboEditShowsEachItemWholeAtItsFontsHeight) {
   whole->SetFont(font);
   ShowForm();
   EXPECT_EQ(combo->Top(), 27);
-  EXPECT_GE(combo->Height(), 22);
+  EXPECT_EQ(combo->Height(), 22);
   for (int i = 0; i < 12; ++i) {
     combo->SetItemIndex(i);
     whole->SetCaption(animals[i]);
