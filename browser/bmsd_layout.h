@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "base/ansistring.h"
+#include "base/little_endian.h"
 
 // One record of bmsd.dat, decoded field by field, never copied over the struct.
 struct TBmsdRec {
@@ -57,11 +58,7 @@ inline TBmsdRec DecodeBmsdRecord(const TBmsdRecordBytes& Bytes) {
   r.Used = Bytes[kBmsdUsedAt];
   ForEachBmsdField(
       r,
-      [&Bytes](int32_t& v, size_t at) {
-        const uint32_t u = static_cast<uint32_t>(Bytes[at]) | static_cast<uint32_t>(Bytes[at + 1]) << 8 |
-                           static_cast<uint32_t>(Bytes[at + 2]) << 16 | static_cast<uint32_t>(Bytes[at + 3]) << 24;
-        v = static_cast<int32_t>(u);  // modulo 2^32 since C++20
-      },
+      [&Bytes](int32_t& v, size_t at) { v = little_endian::ReadInt32(Bytes.data() + at); },
       [&Bytes](AnsiString& s, size_t at, size_t room) {
         const size_t n = Bytes[at] < room ? Bytes[at] : room;
         s.assign(reinterpret_cast<const char*>(Bytes.data() + at + 1), n);
@@ -75,10 +72,7 @@ inline TBmsdRecordBytes EncodeBmsdRecord(const TBmsdRec& R) {
   out[kBmsdUsedAt] = R.Used;
   ForEachBmsdField(
       R,
-      [&out](const int32_t& v, size_t at) {
-        const auto u = static_cast<uint32_t>(v);
-        for (size_t b = 0; b < 4; ++b) out[at + b] = static_cast<uint8_t>(u >> (8 * b));
-      },
+      [&out](const int32_t& v, size_t at) { little_endian::WriteInt32(out.data() + at, v); },
       [&out](const AnsiString& s, size_t at, size_t room) {
         const size_t n = s.size() < room ? s.size() : room;
         out[at] = static_cast<uint8_t>(n);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/little_endian.h"
 #include "engine/body.h"
 
 // One record: one lunar year. The fields lie at the same offsets as in the
@@ -48,19 +49,12 @@ void ForEachYylField(Rec& R, Visit&& Field) {
 
 inline TYylRec DecodeYylRecord(const TYylRecordBytes& Bytes) {
   TYylRec r;
-  ForEachYylField(r, [&Bytes](int32_t& v, size_t at) {
-    const uint32_t u = static_cast<uint32_t>(Bytes[at]) | static_cast<uint32_t>(Bytes[at + 1]) << 8 |
-                       static_cast<uint32_t>(Bytes[at + 2]) << 16 | static_cast<uint32_t>(Bytes[at + 3]) << 24;
-    v = static_cast<int32_t>(u);  // modulo 2^32 since C++20
-  });
+  ForEachYylField(r, [&Bytes](int32_t& v, size_t at) { v = little_endian::ReadInt32(Bytes.data() + at); });
   return r;
 }
 
 inline TYylRecordBytes EncodeYylRecord(const TYylRec& R) {
   TYylRecordBytes out{};
-  ForEachYylField(R, [&out](const int32_t& v, size_t at) {
-    const auto u = static_cast<uint32_t>(v);
-    for (size_t b = 0; b < 4; ++b) out[at + b] = static_cast<uint8_t>(u >> (8 * b));
-  });
+  ForEachYylField(R, [&out](const int32_t& v, size_t at) { little_endian::WriteInt32(out.data() + at, v); });
   return out;
 }

@@ -34,9 +34,6 @@ TFrameMargins FrameMargins(const QWidget* W) {
   return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
           outer.bottom() - inner.bottom()};
 }
-bool operator!=(const TFrameMargins& A, const TFrameMargins& B) {
-  return A.Left != B.Left || A.Top != B.Top || A.Right != B.Right || A.Bottom != B.Bottom;
-}
 
 // Runs its action once, when the window system has given a window its frame
 // (the window moves as it is framed), then goes.

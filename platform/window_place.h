@@ -11,6 +11,7 @@ struct TFrameRect {
 // border, and at the top the title bar as well.
 struct TFrameMargins {
   int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool operator==(const TFrameMargins&) const = default;
 };
 
 // The screen place of the outer top-left corner of a window whose client

@@ -215,7 +215,7 @@ std::vector<unsigned char> Compile(const std::string& utf8Source) {
   if (!missing.empty()) throw SourceError(0, "no block for " + missing);
 
   std::vector<unsigned char> bytes;
-  bytes.reserve(kKeyCount * kRecordSize);
+  bytes.reserve(kKeyCount * kBmsdRecordSize);
   for (const auto& [index, block] : done) {
     const TBmsdRecordBytes record = EncodeBmsdRecord(block.Record);
     bytes.insert(bytes.end(), record.begin(), record.end());

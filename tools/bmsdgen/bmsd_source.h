@@ -12,7 +12,6 @@
 
 namespace bmsdgen {
 
-inline constexpr std::size_t kRecordSize = kBmsdRecordSize;
 inline constexpr int kKeyCount = 18;
 inline constexpr int kMinScore = -10;
 inline constexpr int kMaxScore = 10;

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
       std::remove(outPath.c_str());
       return 1;
     }
-    std::printf("bmsdgen: wrote %zu records to %s\n", bytes.size() / bmsdgen::kRecordSize, outPath.c_str());
+    std::printf("bmsdgen: wrote %zu records to %s\n", bytes.size() / kBmsdRecordSize, outPath.c_str());
     return 0;
   } catch (const bmsdgen::SourceError& e) {
     if (e.Line > 0)
