@@ -71,7 +71,7 @@ void TZelForm::CreateDateBar() {
   Image1->SetAutoSize(true);
   Image1->LoadPicture(":/mainwindow/globe.png");
 
-  txtTime = SunkenText(this, 32, 0, 66, 24, MakeFont(kSystemFace, 16, clLime), clInfoText);
+  txtTime = SunkenText(this, 32, 0, 66, 24, MakeFont(kSystemFace, kClockHeight, clLime), clInfoText);
 
   StaticText4 = new TStaticText(this);
   StaticText4->SetBounds(112, 3, 55, 24);
@@ -203,8 +203,6 @@ void TZelForm::CreateClock() {
   Timer1->OnTimer = [this](TObject* Sender) { Timer1Timer(Sender); };
   Timer1->SetEnabled(true);
 }
-
-void TZelForm::Timer1Timer(TObject*) { txtTime->SetCaption(TimeToStr(Time())); }
 
 void TZelForm::btHelpClick(TObject*) {
   if (AboutBox == nullptr) return;

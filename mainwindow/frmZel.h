@@ -157,6 +157,9 @@ class TZelForm : public TForm {
   void FillCells(GBody& Body, const TDateRec& Start, int32_t Year, int32_t Month, int32_t Day);
   void ColourCell(int32_t Row, int32_t Col, int32_t Month, int32_t Day);
 
+  // Shows a time text whole in the clock's fixed field.
+  void ShowClockText(const AnsiString& Text);
+
   std::unique_ptr<TTimer> timer1_;  // a timer is no control, so the form does not own it
 };
 
@@ -165,6 +168,9 @@ extern TDateRec SelDate;
 // The four pillars of SelDate, as the lunar line shows them.
 extern TBaZi SelBaZi;
 extern TZelForm* ZelForm;
+
+// The clock's character height, kept whenever its text fits the field.
+inline constexpr int32_t kClockHeight = 16;
 
 // Colours of the grid and of the lunar texts (0x00BBGGRR).
 inline constexpr TColor kCellBorder = 0x00808080;

@@ -1,5 +1,6 @@
 #include "platform/static_text.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "platform/internal/codec.h"
@@ -47,4 +48,10 @@ void TStaticText::SetBorderStyle(TStaticBorderStyle Style) {
 void TStaticText::SetAutoSize(bool AutoSize) {
   W(this)->autoSize = AutoSize;
   Fit(W(this));
+}
+
+int32_t TStaticText::ClientWidth() const { return W(this)->contentsRect().width(); }
+
+int32_t TStaticText::TextWidth(const AnsiString& Text) const {
+  return QFontMetrics(W(this)->font()).horizontalAdvance(platform_internal::ToQString(Text));
 }

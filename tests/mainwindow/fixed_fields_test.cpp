@@ -54,16 +54,55 @@ TEST_F(MainWindowFixedFields, TheClockShowsItsTimeWholeWithRoomToSpare) {
   EXPECT_LE(shown.Last(), F().txtTime->Left() + F().txtTime->Width() - 4);
 }
 
-TEST_F(MainWindowFixedFields, TheTwelveHourClockShowsItsAfternoonMark) {
-  StartAt("en_US", 16, 5, 10);
-  ASSERT_EQ(F().txtTime->Caption(), "4:05:10 PM");
-  const td::InkSpan shown = ColumnsOfInk(&F(), F().txtTime, LimeInk);
-  const td::InkSpan digits = ColumnsOfInk(&F(), Whole("4:05:10"), LimeInk);
-  ASSERT_FALSE(digits.Lines.empty());
-  // Ink after the digits and the blank: the mark "PM", most of it in the field.
-  const int32_t markFrom = shown.First + static_cast<int32_t>(digits.Lines.size()) + 3;
-  EXPECT_GE(shown.Last() - markFrom, 12);
+TEST_F(MainWindowFixedFields, TheTwentyFourHourClockKeepsItsHeight) {
+  StartAt("zh_CN", 23, 59, 59);
+  ASSERT_EQ(F().txtTime->Caption(), "23:59:59");
+  EXPECT_EQ(F().txtTime->Font().Height, 16);
 }
+
+struct TwelveHourCase {
+  const char* Locale;
+  int32_t Hour, Minute, Second;
+  const char* Text;
+};
+
+void PrintTo(const TwelveHourCase& C, std::ostream* Out) {
+  *Out << C.Locale << " " << C.Hour << ":" << C.Minute << ":" << C.Second;
+}
+
+class MainWindowTwelveHourClock : public MainWindowFixedFields,
+                                  public ::testing::WithParamInterface<TwelveHourCase> {};
+
+// The platform's 12-hour text, with its morning or afternoon mark, shows
+// whole: its ink is the ink of the same text set whole in the clock's font,
+// and it ends inside the field.
+TEST_P(MainWindowTwelveHourClock, ShowsTheWholeTextWithItsMark) {
+  const TwelveHourCase& c = GetParam();
+  StartAt(c.Locale, c.Hour, c.Minute, c.Second);
+  ASSERT_EQ(F().txtTime->Caption(), c.Text);
+  const td::InkSpan shown = ColumnsOfInk(&F(), F().txtTime, LimeInk);
+  const td::InkSpan whole = ColumnsOfInk(&F(), Whole(c.Text), LimeInk);
+  ASSERT_FALSE(whole.Lines.empty());
+  EXPECT_EQ(shown.Lines, whole.Lines);
+  EXPECT_LE(shown.Last(), F().txtTime->Left() + F().txtTime->Width() - 2);
+  // No smaller than needed: a pixel larger would not fit.
+  const int32_t height = F().txtTime->Font().Height;
+  EXPECT_LE(height, kClockHeight);
+  if (height < kClockHeight) {
+    TFont larger = F().txtTime->Font();
+    larger.Height = height + 1;
+    F().txtTime->SetFont(larger);
+    EXPECT_GT(F().txtTime->TextWidth(c.Text), F().txtTime->ClientWidth());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, MainWindowTwelveHourClock,
+    ::testing::Values(TwelveHourCase{"en_US", 16, 5, 10, "4:05:10 PM"},
+                      TwelveHourCase{"en_US", 10, 8, 8, "10:08:08 AM"},
+                      TwelveHourCase{"en_US", 12, 59, 59, "12:59:59 PM"},
+                      TwelveHourCase{"zh_TW", 12, 59, 59, "下午12:59:59"},
+                      TwelveHourCase{"zh_HK", 0, 0, 0, "上午12:00:00"}));
 
 TEST_F(MainWindowFixedFields, TheYearSpinEditShowsTheLastYearWholeWhenFocused) {
   WriteExampleYyl();
