@@ -10,6 +10,10 @@
 
 namespace {
 
+bool SelectsTheFirstLine(int Key) {
+  return Key == Qt::Key_Up || Key == Qt::Key_Down || Key == Qt::Key_Home || Key == Qt::Key_PageUp;
+}
+
 class ListWidget : public QListWidget {
  public:
   explicit ListWidget(TListBox* List) : list_(List) {
@@ -21,13 +25,25 @@ class ListWidget : public QListWidget {
     setTextElideMode(Qt::ElideNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A keyboard move of the selection is the user's selection too.
+    // Focus alone makes a row current without selecting it: no selection.
     connect(this, &QListWidget::currentRowChanged, this, [this] {
-      if (list_->settingFromCode_ || mouseDown_) return;
+      if (list_->settingFromCode_ || mouseDown_ || list_->ItemIndex() < 0) return;
       DispatchEvent([this] { list_->UserSelected(); });
     });
   }
 
  protected:
+  // With no line selected, a first Up, Down, Home or Page Up selects the
+  // first line, where Qt would move on from a current row it never selected.
+  void keyPressEvent(QKeyEvent* Event) override {
+    if (list_->ItemIndex() < 0 && count() > 0 && Event->modifiers() == Qt::NoModifier && SelectsTheFirstLine(Event->key())) {
+      list_->SetItemIndex(0);
+      DispatchEvent([this] { list_->UserSelected(); });
+      return;
+    }
+    QListWidget::keyPressEvent(Event);
+  }
+
   void mousePressEvent(QMouseEvent* Event) override {
     mouseDown_ = true;
     QListWidget::mousePressEvent(Event);

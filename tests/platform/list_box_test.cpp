@@ -37,6 +37,35 @@ TEST_F(PlatformListBox, ListBoxClickAndKeysRaiseClickButCodeDoesNot) {
   EXPECT_EQ(clicks, 2);
 }
 
+// With no line selected, as after a fill, the first key that moves the
+// selection selects a line: Home, Up and Down the first, End the last.
+TEST_F(PlatformListBox, AKeyWithNoLineSelectedSelectsOne) {
+  struct Case {
+    const char* Key;
+    int32_t Selected;
+  };
+  for (const Case c : {Case{"Down", 0}, Case{"Up", 0}, Case{"Home", 0}, Case{"End", 2}}) {
+    SCOPED_TRACE(c.Key);
+    auto* list = new TListBox(form_.get());
+    list->SetBounds(0, 0, 169, 200);
+    int clicks = 0;
+    int32_t seen = -2;
+    list->OnClick = [&](TObject*) {
+      ++clicks;
+      seen = list->ItemIndex();
+    };
+    for (const char* s : {"2024:己仪/生门", "2025:庚仪/伤门", "2026:辛仪/杜门"}) list->Items.Add(s);
+    ShowForm();
+    td::Focus(list);
+    ASSERT_EQ(list->ItemIndex(), -1);
+    td::KeyPress(list, c.Key);
+    EXPECT_EQ(list->ItemIndex(), c.Selected);
+    EXPECT_EQ(seen, c.Selected);
+    EXPECT_EQ(clicks, 1);
+    delete list;
+  }
+}
+
 TEST_F(PlatformListBox, ALineTooLongShowsItsStartAndIsClippedNotRewritten) {
   // The fortune list: 169 pixels wide in Song 13, its first line longer
   // than that.
