@@ -50,6 +50,9 @@ TPanel* BarePanel(TWinControl* Parent, TAlign Align, int32_t Height, TBevelCut I
 TSpinEdit* YearEdit(TWinControl* Parent, int32_t Left) {
   auto* s = new TSpinEdit(Parent);
   s->SetBounds(Left, 24, 49, 22);
+  // The window's 宋体 sets "3000" wider than the edit part of the field;
+  // the system face, at the window's height, shows every year whole.
+  s->SetFont(MakeFont(kSystemFace, kFontHeight));
   s->SetRange(0, 0);
   s->SetValue(0);
   return s;
@@ -229,7 +232,6 @@ void TFormSZTS::CreateFortuneTab() {
 
   Button1 = new TButton(Panel3);
   Button1->SetBounds(320, 24, 75, 25);
-  Button1->SetFont(Font());  // no font of its own: the window's
   Button1->SetCaption("分析");
   Button1->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
 

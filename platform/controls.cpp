@@ -12,7 +12,10 @@
 #include "platform/internal/fonts.h"
 
 TControl::TControl(TWinControl* Parent) : parent_(Parent) {
-  if (parent_ != nullptr) parent_->children_.emplace_back(this);
+  if (parent_ != nullptr) {
+    parent_->children_.emplace_back(this);
+    font_ = parent_->font_;
+  }
 }
 
 TControl::~TControl() {
@@ -50,8 +53,16 @@ int32_t TControl::Width() const { return widget_->width(); }
 int32_t TControl::Height() const { return widget_->height(); }
 
 void TControl::SetFont(const TFont& Font) {
+  parentFont_ = false;
+  SetInheritedFont(Font);
+}
+
+void TControl::SetInheritedFont(const TFont& Font) {
   font_ = Font;
   platform_internal::ApplyFont(widget_, font_);
+  if (auto* self = dynamic_cast<TWinControl*>(this))
+    for (const auto& child : self->children_)
+      if (child->parentFont_) child->SetInheritedFont(Font);
 }
 const TFont& TControl::Font() const { return font_; }
 

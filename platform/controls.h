@@ -26,6 +26,8 @@ class TControl : public TObject {
   int32_t Width() const;
   int32_t Height() const;
 
+  // A control takes its parent's font until it is given one of its own, and
+  // follows the parent's later changes until then.
   void SetFont(const TFont& Font);
   const TFont& Font() const;
   void SetColor(TColor Color);  // background
@@ -52,9 +54,11 @@ class TControl : public TObject {
 
  private:
   friend class TWinControl;
+  void SetInheritedFont(const TFont& Font);  // keeps parentFont_
   TWinControl* parent_;
   QWidget* widget_ = nullptr;
   TFont font_;
+  bool parentFont_ = true;
   TAlign align_ = TAlign::alNone;
   int32_t tabOrder_ = -1;
   AnsiString hint_;

@@ -16,8 +16,10 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <memory>
 
 #include "platform/application.h"
+#include "platform/static_text.h"
 #include "platform/internal/codec.h"
 #include "platform/internal/colors.h"
 #include "platform/internal/modal_stack.h"
@@ -271,6 +273,13 @@ TColor FormPixel(TForm* Form, int32_t X, int32_t Y) {
   return platform_internal::FromQRgb(img.pixel(X, Y));
 }
 
+void FormPlace(const TControl* Control, int32_t& Left, int32_t& Top) {
+  const QWidget* w = Control->Widget();
+  const QPoint p = w->mapTo(w->window(), QPoint(0, 0));
+  Left = p.x();
+  Top = p.y();
+}
+
 namespace {
 
 InkSpan InkLines(TForm* Form, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
@@ -310,5 +319,29 @@ InkSpan InkRows(TForm* Form, int32_t Left, int32_t Top, int32_t Right, int32_t B
 }
 
 bool DarkInk(TColor Color) { return (Color & 0xFF) + ((Color >> 8) & 0xFF) + ((Color >> 16) & 0xFF) < 0x180; }
+
+std::vector<bool> WholeTextInk(TForm* Form, const TFont& Font, TColor Ground, const AnsiString& Text,
+                               const std::function<bool(TColor)>& IsInk) {
+  // On top of the form's other controls while it is read.
+  auto scratch = std::make_unique<TStaticText>(Form);
+  scratch->SetFont(Font);
+  scratch->SetColor(Ground);
+  scratch->SetBounds(0, 0, 10, 10);
+  scratch->SetAutoSize(true);
+  scratch->SetCaption(Text);
+  scratch->Widget()->raise();
+  ProcessEvents();
+  return InkColumns(Form, 0, 0, scratch->Width() - 1, scratch->Height() - 1, IsInk).Lines;
+}
+
+bool SpinEditShowsItsTextWhole(TForm* Form, const TSpinEdit* Spin) {
+  const std::vector<bool> whole = WholeTextInk(Form, Spin->Font(), clWhite, Spin->Text(), DarkInk);
+  int32_t left = 0, top = 0;
+  FormPlace(Spin, left, top);
+  const InkSpan shown =
+      InkColumns(Form, left + 2, top + 3, left + Spin->Width() - 18, top + Spin->Height() - 4, DarkInk);
+  return !whole.empty() && shown.First >= left + 3 && shown.Lines.size() >= whole.size() &&
+         std::equal(whole.begin(), whole.end(), shown.Lines.begin());
+}
 
 }  // namespace testing_driver

@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
+#include "platform/spin_edit.h"
 
 // Drives the real widgets from tests, on Qt's offscreen platform, so that
 // tests of the windows need not include Qt. Linked as the library
@@ -75,6 +76,9 @@ bool RenderControlToPng(TControl* Control, const char* FileName);
 std::vector<TColor> ReadPng(const char* FileName, int32_t& Width, int32_t& Height);
 // The colour of one pixel of a form as it shows, in client coordinates.
 TColor FormPixel(TForm* Form, int32_t X, int32_t Y);
+// A control's top-left corner in its form's client coordinates, through
+// every parent between, page controls and scroll boxes included.
+void FormPlace(const TControl* Control, int32_t& Left, int32_t& Top);
 
 // Where a rectangle of a form (client coordinates, edges included) holds ink:
 // for each of its columns, or each of its rows, whether a pixel in it is ink
@@ -91,5 +95,14 @@ InkSpan InkRows(TForm* Form, int32_t Left, int32_t Top, int32_t Right, int32_t B
                 const std::function<bool(TColor)>& IsInk);
 // Dark text on a light ground: the three channels add up to less than 384.
 bool DarkInk(TColor Color);
+// The columns of ink of a text set whole in a font on a ground colour, in a
+// scratch field of the form sized to the text.
+std::vector<bool> WholeTextInk(TForm* Form, const TFont& Font, TColor Ground, const AnsiString& Text,
+                               const std::function<bool(TColor)>& IsInk);
+// Whether a spin edit on a white ground shows its text whole: inside its
+// frame and left of its arrow buttons, nothing is cut at the left and the
+// columns of dark ink begin as those of its text set whole in its font (the
+// text cursor may follow).
+bool SpinEditShowsItsTextWhole(TForm* Form, const TSpinEdit* Spin);
 
 }  // namespace testing_driver

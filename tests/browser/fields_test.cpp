@@ -50,15 +50,6 @@ TEST_F(BrowserFields, TheZodiacFieldStandsWhereTheLayoutPutsIt) {
   EXPECT_LE(F().cmbShuXiang->Top() + F().cmbShuXiang->Height(), F().panGRDA->Height());
 }
 
-// A control's place in its form's client area.
-void FormPlace(const TControl* C, int32_t& Left, int32_t& Top) {
-  Left = Top = 0;
-  for (; C != nullptr && C->Parent() != nullptr; C = C->Parent()) {
-    Left += C->Left();
-    Top += C->Top();
-  }
-}
-
 // Which rows of a rectangle of the form hold dark ink (text).
 std::vector<bool> InkRowsAt(TForm* Form, int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
   return td::InkRows(Form, Left, Top, Left + Width - 1, Top + Height - 1, td::DarkInk).Lines;
@@ -78,7 +69,7 @@ TEST_F(BrowserFields, EveryAnimalShowsWholeInTheZodiacField) {
       whole->SetCaption(field->Items[field->ItemIndex()]);
       td::ProcessEvents();
       int32_t left = 0, top = 0;
-      FormPlace(field, left, top);
+      td::FormPlace(field, left, top);
       // Inside the field's two-pixel frame.
       const std::vector<bool> shown = InkRowsAt(&F(), left + 3, top + 2, field->Width() - 6, field->Height() - 4);
       ASSERT_FALSE(shown.empty()) << year;
@@ -92,6 +83,35 @@ TEST_F(BrowserFields, TheAnalyseButtonIsSetInTheWindowsFont) {
   EXPECT_EQ(F().Button1->Font().Name, F().Font().Name);
   EXPECT_EQ(F().Button1->Font().Name, "宋体");
   EXPECT_EQ(F().Button1->Font().Height, 13);
+}
+
+// The controls that are given no font take the window's 宋体 13: the tab
+// captions, the short reading and the fortune choices.
+TEST_F(BrowserFields, ControlsWithoutAFontOfTheirOwnTakeTheWindowsFont) {
+  const std::pair<const char*, const TControl*> controls[] = {
+      {"PageControl1", F().PageControl1}, {"memJX", F().memJX}, {"RadioGroup1", F().RadioGroup1}};
+  for (const auto& [name, control] : controls) {
+    EXPECT_EQ(control->Font().Name, "宋体") << name;
+    EXPECT_EQ(control->Font().Height, 13) << name;
+  }
+}
+
+// The last year shows whole in each year field of the fortune tab while it
+// has the focus.
+TEST_F(BrowserFields, TheLastYearShowsWholeInTheFortuneYearFields) {
+  Show(At(1971, 3, 5, 8, 0, 1), 19, [&] {
+    F().PageControl1->SetActivePage(F().TabSheet3);
+    const std::pair<const char*, TSpinEdit*> fields[] = {
+        {"SpeStart", F().SpeStart}, {"SpeEnd", F().SpeEnd}, {"SpeCur", F().SpeCur}};
+    for (const auto& [name, field] : fields) {
+      field->SetRange(1900, 3000);
+      field->SetValue(3000);
+      td::Focus(field);
+      td::ProcessEvents();
+      ASSERT_EQ(field->Text(), "3000") << name;
+      EXPECT_TRUE(td::SpinEditShowsItsTextWhole(&F(), field)) << name;
+    }
+  });
 }
 
 }  // namespace

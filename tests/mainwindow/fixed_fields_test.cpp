@@ -28,18 +28,9 @@ class MainWindowFixedFields : public MainWindowTest {
     Start(now);
     td::ProcessEvents(1100);
   }
-  // The clock's text once more, set whole in a static text of its own font
-  // that is as wide as the text needs.
-  TStaticText* Whole(const char* Text) {
-    auto* t = new TStaticText(&F());
-    t->SetBorderStyle(TStaticBorderStyle::sbsSunken);
-    t->SetFont(F().txtTime->Font());
-    t->SetColor(clInfoText);
-    t->SetBounds(300, 250, 10, 10);
-    t->SetAutoSize(true);
-    t->SetCaption(Text);
-    td::ProcessEvents();
-    return t;
+  // The clock's text once more, set whole in the clock's font.
+  std::vector<bool> Whole(const char* Text) {
+    return td::WholeTextInk(&F(), F().txtTime->Font(), clInfoText, Text, LimeInk);
   }
 };
 
@@ -47,9 +38,9 @@ TEST_F(MainWindowFixedFields, TheClockShowsItsTimeWholeWithRoomToSpare) {
   StartAt("zh_CN", 15, 52, 8);
   ASSERT_EQ(F().txtTime->Caption(), "15:52:08");
   const td::InkSpan shown = ColumnsOfInk(&F(), F().txtTime, LimeInk);
-  const td::InkSpan whole = ColumnsOfInk(&F(), Whole("15:52:08"), LimeInk);
-  ASSERT_FALSE(whole.Lines.empty());
-  EXPECT_EQ(shown.Lines, whole.Lines);
+  const std::vector<bool> whole = Whole("15:52:08");
+  ASSERT_FALSE(whole.empty());
+  EXPECT_EQ(shown.Lines, whole);
   // Its ink ends inside the field, two pixels or more before the frame.
   EXPECT_LE(shown.Last(), F().txtTime->Left() + F().txtTime->Width() - 4);
 }
@@ -81,9 +72,9 @@ TEST_P(MainWindowTwelveHourClock, ShowsTheWholeTextWithItsMark) {
   StartAt(c.Locale, c.Hour, c.Minute, c.Second);
   ASSERT_EQ(F().txtTime->Caption(), c.Text);
   const td::InkSpan shown = ColumnsOfInk(&F(), F().txtTime, LimeInk);
-  const td::InkSpan whole = ColumnsOfInk(&F(), Whole(c.Text), LimeInk);
-  ASSERT_FALSE(whole.Lines.empty());
-  EXPECT_EQ(shown.Lines, whole.Lines);
+  const std::vector<bool> whole = Whole(c.Text);
+  ASSERT_FALSE(whole.empty());
+  EXPECT_EQ(shown.Lines, whole);
   EXPECT_LE(shown.Last(), F().txtTime->Left() + F().txtTime->Width() - 2);
   // No smaller than needed: a pixel larger would not fit.
   const int32_t height = F().txtTime->Font().Height;
@@ -111,23 +102,7 @@ TEST_F(MainWindowFixedFields, TheYearSpinEditShowsTheLastYearWholeWhenFocused) {
   td::Focus(F().spYear);
   td::ProcessEvents();
   ASSERT_EQ(F().spYear->Text(), "3000");
-  auto* whole = new TStaticText(&F());
-  whole->SetFont(F().spYear->Font());
-  whole->SetColor(clWhite);
-  whole->SetBounds(300, 250, 10, 10);
-  whole->SetAutoSize(true);
-  whole->SetCaption("3000");
-  td::ProcessEvents();
-  const TSpinEdit* s = F().spYear;
-  // The edit part, left of the arrow buttons, inside the frame.
-  const td::InkSpan shown = td::InkColumns(&F(), s->Left() + 2, s->Top() + 3, s->Left() + s->Width() - 18,
-                                           s->Top() + s->Height() - 4, td::DarkInk);
-  const td::InkSpan digits = ColumnsOfInk(&F(), whole, td::DarkInk);
-  ASSERT_FALSE(digits.Lines.empty());
-  ASSERT_GE(shown.Lines.size(), digits.Lines.size());
-  // The first digit is not cut at the left; the text cursor may follow.
-  EXPECT_GE(shown.First, s->Left() + 3);
-  EXPECT_EQ(std::vector<bool>(shown.Lines.begin(), shown.Lines.begin() + digits.Lines.size()), digits.Lines);
+  EXPECT_TRUE(td::SpinEditShowsItsTextWhole(&F(), F().spYear));
 }
 
 }  // namespace
