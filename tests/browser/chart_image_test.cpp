@@ -53,6 +53,40 @@ TEST_F(BrowserChartImage, LegendIsItsTextOnTheBlackBar) {
   });
 }
 
+// Which columns of rows Top..Bottom of a canvas hold lime ink, from x = 2 on
+// (inside the bar's outline) up to Width.
+std::vector<bool> LimeColumns(TCanvas& C, int32_t Width, int32_t Top, int32_t Bottom) {
+  std::vector<bool> columns(Width - 2, false);
+  for (int32_t x = 2; x < Width; ++x)
+    for (int32_t y = Top; y <= Bottom && !columns[x - 2]; ++y) columns[x - 2] = ((C.Pixel(x, y) >> 8) & 0xFF) > 0x60;
+  return columns;
+}
+
+// The legend fits its bar: its ink is that of the same text painted where
+// there is room to spare, and it ends inside the bar's outline.
+TEST_F(BrowserChartImage, TheLegendShowsWholeInsideItsBar) {
+  auto* roomy = new TImage(&F());
+  roomy->SetBounds(0, 0, 800, 30);
+  TCanvas& r = *roomy->Canvas();
+  r.Brush.Color = clBlack;
+  r.Rectangle(0, 0, 800, 30);
+  r.Font.Color = 0x0000FF00;
+  r.Font.Size = 10;
+  r.TextOut(3, 3, kLegend);
+  std::vector<bool> whole = LimeColumns(r, 800, 0, 29);
+  const auto last = std::find(whole.rbegin(), whole.rend(), true);
+  ASSERT_NE(last, whole.rend());
+  whole.resize(whole.rend() - last);
+  Show(At(1971, 3, 5, 8, 0, 1), 19, [&] {
+    TCanvas& c = *F().Img->Canvas();
+    // Up to the image's last column: ink there or on the outline at 628 is a fault too.
+    const std::vector<bool> shown = LimeColumns(c, F().Img->Width() - 1, 219, 240);
+    ASSERT_LT(whole.size() + 2, 628u) << "the legend would reach the bar's outline";
+    EXPECT_EQ(std::vector<bool>(shown.begin(), shown.begin() + whole.size()), whole);
+    EXPECT_EQ(std::find(shown.begin() + whole.size(), shown.end(), true), shown.end());
+  });
+}
+
 // The worked example as the browser paints it with its starting bases (the
 // stages read at the month branch 酉, the void against the day pillar, which
 // leaves no column void): a man born 1949-10-01 12:00.
