@@ -24,8 +24,8 @@ class ListWidget : public QListWidget {
     // its text is never rewritten, and there is no horizontal scroll bar.
     setTextElideMode(Qt::ElideNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A keyboard move of the selection is the user's selection too.
-    // Focus alone makes a row current without selecting it: no selection.
+    // A keyboard move of the selection is the user's selection too. Focus
+    // alone makes a row current without selecting it, which selects nothing.
     connect(this, &QListWidget::currentRowChanged, this, [this] {
       if (list_->settingFromCode_ || mouseDown_ || list_->ItemIndex() < 0) return;
       DispatchEvent([this] { list_->UserSelected(); });
@@ -36,7 +36,8 @@ class ListWidget : public QListWidget {
   // With no line selected, a first Up, Down, Home or Page Up selects the
   // first line, where Qt would move on from a current row it never selected.
   void keyPressEvent(QKeyEvent* Event) override {
-    if (list_->ItemIndex() < 0 && count() > 0 && Event->modifiers() == Qt::NoModifier && SelectsTheFirstLine(Event->key())) {
+    const bool firstMove = list_->ItemIndex() < 0 && count() > 0 && Event->modifiers() == Qt::NoModifier;
+    if (firstMove && SelectsTheFirstLine(Event->key())) {
       list_->SetItemIndex(0);
       DispatchEvent([this] { list_->UserSelected(); });
       return;
