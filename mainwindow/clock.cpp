@@ -1,6 +1,7 @@
 // The clock: the platform's long time text, once a second, in the fixed
 // field at the window's top left.
 #include "mainwindow/frmZel.h"
+#include "platform/text_width.h"
 
 namespace {
 // Below this the digits are no longer readable at a glance.
@@ -15,10 +16,8 @@ void TZelForm::Timer1Timer(TObject*) { ShowClockText(TimeToStr(Time())); }
 // smaller at a time until it shows whole, so the mark is never cut.
 void TZelForm::ShowClockText(const AnsiString& Text) {
   TFont font = txtTime->Font();
-  for (int32_t height = kClockHeight; height >= kSmallestClockHeight; --height) {
-    font.Height = height;
-    if (txtTime->Font().Height != height) txtTime->SetFont(font);
-    if (txtTime->TextWidth(Text) <= txtTime->ClientWidth()) break;
-  }
+  font.Height = kClockHeight;
+  while (font.Height > kSmallestClockHeight && TextWidth(font, Text) > txtTime->ClientWidth()) --font.Height;
+  if (font.Height != txtTime->Font().Height) txtTime->SetFont(font);
   txtTime->SetCaption(Text);
 }

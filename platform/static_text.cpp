@@ -1,6 +1,5 @@
 #include "platform/static_text.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 
 #include "platform/internal/codec.h"
@@ -51,7 +50,3 @@ void TStaticText::SetAutoSize(bool AutoSize) {
 }
 
 int32_t TStaticText::ClientWidth() const { return W(this)->contentsRect().width(); }
-
-int32_t TStaticText::TextWidth(const AnsiString& Text) const {
-  return QFontMetrics(W(this)->font()).horizontalAdvance(platform_internal::ToQString(Text));
-}

@@ -13,8 +13,5 @@ class TStaticText : public TWinControl {
   AnsiString Caption() const;
   void SetBorderStyle(TStaticBorderStyle Style);
   void SetAutoSize(bool AutoSize);
-  // The width inside the border, and the width that the control's font sets
-  // a text in, both in pixels.
-  int32_t ClientWidth() const;
-  int32_t TextWidth(const AnsiString& Text) const;
+  int32_t ClientWidth() const;  // inside the border, in pixels
 };

@@ -2,6 +2,7 @@
 // spin edit hold their texts whole.
 #include "tests/mainwindow/mainwindow_test_support.h"
 #include "platform/static_text.h"
+#include "platform/text_width.h"
 
 namespace {
 
@@ -82,8 +83,7 @@ TEST_P(MainWindowTwelveHourClock, ShowsTheWholeTextWithItsMark) {
   if (height < kClockHeight) {
     TFont larger = F().txtTime->Font();
     larger.Height = height + 1;
-    F().txtTime->SetFont(larger);
-    EXPECT_GT(F().txtTime->TextWidth(c.Text), F().txtTime->ClientWidth());
+    EXPECT_GT(TextWidth(larger, c.Text), F().txtTime->ClientWidth());
   }
 }
 
