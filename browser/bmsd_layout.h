@@ -31,6 +31,7 @@ inline constexpr int32_t kBmsdRecordSize = 1560;
 inline constexpr size_t kBmsdKeySize = 4;     // bytes of text after the key's length byte
 inline constexpr size_t kBmsdTextSize = 255;  // bytes of text after a text's length byte
 inline constexpr size_t kBmsdUsedAt = 0;
+inline constexpr size_t kBmsdKeyAt = 16;
 
 using TBmsdRecordBytes = std::array<uint8_t, kBmsdRecordSize>;
 
@@ -42,7 +43,7 @@ void ForEachBmsdField(Rec& R, Score&& ScoreField, Text&& TextField) {
   ScoreField(R.CareerScore, 4);
   ScoreField(R.OverallScore, 8);
   ScoreField(R.WealthScore, 12);
-  TextField(R.Key, 16, kBmsdKeySize);
+  TextField(R.Key, kBmsdKeyAt, kBmsdKeySize);
   TextField(R.EventText, 21, kBmsdTextSize);
   TextField(R.HealthText, 277, kBmsdTextSize);
   TextField(R.CharacterText, 533, kBmsdTextSize);
@@ -51,18 +52,26 @@ void ForEachBmsdField(Rec& R, Score&& ScoreField, Text&& TextField) {
   TextField(R.CareerText, 1301, kBmsdTextSize);
 }
 
-// A length byte beyond its field's room is held to the room, so that no
-// length byte of a damaged file reads past its field.
+// A text field: its length byte at At and its bytes after it. A length byte
+// beyond the field's room is held to the room, so that no length byte of a
+// damaged file reads past its field.
+inline AnsiString DecodeBmsdText(const TBmsdRecordBytes& Bytes, size_t At, size_t Room) {
+  const size_t n = Bytes[At] < Room ? Bytes[At] : Room;
+  return AnsiString(reinterpret_cast<const char*>(Bytes.data() + At + 1), n);
+}
+
+// The key alone, for a lookup that decodes the rest only where the key matches.
+inline AnsiString DecodeBmsdKey(const TBmsdRecordBytes& Bytes) {
+  return DecodeBmsdText(Bytes, kBmsdKeyAt, kBmsdKeySize);
+}
+
 inline TBmsdRec DecodeBmsdRecord(const TBmsdRecordBytes& Bytes) {
   TBmsdRec r;
   r.Used = Bytes[kBmsdUsedAt];
   ForEachBmsdField(
       r,
       [&Bytes](int32_t& v, size_t at) { v = little_endian::ReadInt32(Bytes.data() + at); },
-      [&Bytes](AnsiString& s, size_t at, size_t room) {
-        const size_t n = Bytes[at] < room ? Bytes[at] : room;
-        s.assign(reinterpret_cast<const char*>(Bytes.data() + at + 1), n);
-      });
+      [&Bytes](AnsiString& s, size_t at, size_t room) { s = DecodeBmsdText(Bytes, at, room); });
   return r;
 }
 

@@ -64,12 +64,9 @@ void TFormSZTS::ReadBmsd(const AnsiString& Key, TBmsdRec& R) {
   TBmsdRec found;  // the empty record until a used one carries the key
   while (!f.Eof()) {
     f.Read(bytes.data());
-    if (bytes[kBmsdUsedAt] == 0) continue;
-    TBmsdRec r = DecodeBmsdRecord(bytes);
-    if (TrimKey(r.Key) == Key) {
-      found = std::move(r);
-      break;
-    }
+    if (bytes[kBmsdUsedAt] == 0 || TrimKey(DecodeBmsdKey(bytes)) != Key) continue;
+    found = DecodeBmsdRecord(bytes);
+    break;
   }
   f.Close();
   R = std::move(found);
