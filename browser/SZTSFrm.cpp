@@ -75,9 +75,8 @@ constexpr const char* kNameText =
 // bits and held to the years whose solar terms the engine knows, so that no
 // later year arithmetic (birth year + 100) overflows.
 int32_t BirthYear(uint16_t DecodedYear, int32_t Century) {
-  constexpr int64_t kFirstYear = kFirstTermYear, kLastYear = kLastTermYear;
   const int64_t year = DecodedYear % 100 + int64_t{100} * Century;
-  return static_cast<int32_t>(std::clamp(year, kFirstYear, kLastYear));
+  return static_cast<int32_t>(std::clamp<int64_t>(year, kFirstTermYear, kLastTermYear));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   }
   // The picture's path is taken before the program moves into the data folder.
   std::string picture = argv[2];
-  if (picture.front() != '/') {
+  if (picture.empty() || picture.front() != '/') {
     char cwd[PATH_MAX];
     if (getcwd(cwd, sizeof cwd) == nullptr) {
       std::perror("getcwd");
