@@ -1,9 +1,11 @@
 #include "platform/testing.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPointer>
 #include <QTabBar>
@@ -185,15 +187,26 @@ void KeyPress(TWinControl* Control, const char* Key) {
   QWidget* target = Control->Widget();
   // The tabs of a page control take its keys.
   if (auto* tabs = qobject_cast<QTabWidget*>(target)) target = tabs->tabBar();
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  if (std::strncmp(Key, "Ctrl+", 5) == 0) {
+    modifiers = Qt::ControlModifier;
+    Key += 5;
+  }
   for (const NamedKey& k : kKeys) {
     if (std::strcmp(k.name, Key) == 0) {
-      QTest::keyClick(target, k.key);
-
+      QTest::keyClick(target, k.key, modifiers);
       return;
     }
   }
   const QString text = platform_internal::ToQString(Key);
-  if (!text.isEmpty()) QTest::keyClicks(target, text);
+  if (text.isEmpty()) return;
+  if (modifiers == Qt::NoModifier) {
+    QTest::keyClicks(target, text);
+    return;
+  }
+  // A held control key goes with the key of the letter, as a keyboard sends it.
+  const QChar c = text.at(0).toUpper();
+  QTest::keyClick(target, static_cast<Qt::Key>(c.unicode()), modifiers);
 }
 
 void TypeText(TWinControl* Control, const AnsiString& Text) {
@@ -206,6 +219,20 @@ void Focus(TWinControl* Control) {
   w->setFocus(Qt::OtherFocusReason);
   ProcessEvents();
 }
+
+void SetClipboardText(const AnsiString& Text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(platform_internal::ToQString(Text), QClipboard::Clipboard);
+  if (clipboard->supportsSelection()) clipboard->setText(platform_internal::ToQString(Text), QClipboard::Selection);
+}
+
+void EmptyClipboard() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setMimeData(new QMimeData, QClipboard::Clipboard);
+  if (clipboard->supportsSelection()) clipboard->setMimeData(new QMimeData, QClipboard::Selection);
+}
+
+bool HasSelectionClipboard() { return QGuiApplication::clipboard()->supportsSelection(); }
 
 void WhenModalShown(std::function<void(TForm* Form)> Action) {
   EnsureApplication();

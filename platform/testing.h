@@ -27,10 +27,19 @@ void Click(TControl* Control, int32_t X, int32_t Y);  // press and release
 void Click(TControl* Control);                         // at its centre
 // Keys by name: "Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home",
 // "End", "Tab", "Enter", "Escape", "Backspace", "Delete", or one printable
-// character such as "7".
+// character such as "7"; "Ctrl+" before either holds the control key down,
+// as in "Ctrl+V".
 void KeyPress(TWinControl* Control, const char* Key);
 void TypeText(TWinControl* Control, const AnsiString& Text);
 void Focus(TWinControl* Control);
+
+// What a paste finds: SetClipboardText puts a text on the clipboard (Ctrl+V)
+// and in the selection (a middle click) where the window system has one;
+// EmptyClipboard leaves both holding nothing, as the window system reports a
+// clipboard that no program owns: data without a single format.
+void SetClipboardText(const AnsiString& Text);
+void EmptyClipboard();
+bool HasSelectionClipboard();
 
 // Runs Action once the next modal form or dialog is shown (from inside its
 // modal loop), with the form, or nullptr for a message dialog, whose text is
