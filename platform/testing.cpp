@@ -24,6 +24,7 @@
 #include "platform/static_text.h"
 #include "platform/internal/codec.h"
 #include "platform/internal/colors.h"
+#include "platform/internal/form_registry.h"
 #include "platform/internal/modal_stack.h"
 #include "platform/internal/test_hooks.h"
 
@@ -254,6 +255,22 @@ void SetLocaleForTesting(const char* Name) {
 int32_t BeepCount() { return State().beepCount; }
 int32_t OpenUrlCount() { return State().openUrlCount; }
 AnsiString LastOpenedUrl() { return State().lastOpenedUrl; }
+
+TForm* OwnerForm(const TForm* Form) {
+  const QWidget* w = Form->Widget();
+  const QWindow* window = w->windowHandle();
+  // Qt names the owner to the window system for a dialog window only.
+  if (window == nullptr || window->transientParent() == nullptr || w->windowType() != Qt::Dialog) return nullptr;
+  for (TForm* f : platform_internal::LiveForms())
+    if (f->Widget()->windowHandle() == window->transientParent()) return f;
+  return nullptr;
+}
+
+TTitleBarBoxes TitleBarBoxes(const TForm* Form) {
+  const Qt::WindowFlags f = Form->Widget()->windowFlags();
+  return {f.testFlag(Qt::WindowMinimizeButtonHint), f.testFlag(Qt::WindowMaximizeButtonHint),
+          f.testFlag(Qt::WindowCloseButtonHint)};
+}
 
 void CloseActiveModal(int32_t ModalResult) { platform_internal::EndInnermostModal(ModalResult); }
 

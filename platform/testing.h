@@ -52,6 +52,16 @@ AnsiString LastExceptionText();  // the exception box's last message
 int32_t ExceptionCount();        // exception boxes shown so far
 void CloseActiveModal(int32_t ModalResult = mrCancel);
 
+// The form whose window a form's window belongs to, as the window system is
+// told (it keeps the window above that form and minimises and restores the
+// two together); nullptr when it belongs to none.
+TForm* OwnerForm(const TForm* Form);
+// The boxes that a form's title bar asks the window manager for.
+struct TTitleBarBoxes {
+  bool Minimize = false, Maximize = false, Close = false;
+};
+TTitleBarBoxes TitleBarBoxes(const TForm* Form);
+
 // Beep and OpenUrl under the driver: counted and recorded, never sounded or
 // opened.
 int32_t BeepCount();
