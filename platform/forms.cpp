@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -57,6 +58,16 @@ class FrameWatch : public QObject {
   std::function<void()> onFramed_;
 };
 
+// The form a modal showing stands over: the innermost form already shown
+// modally (nothing else takes input then), else the main form; one that
+// shows, and never the shown form itself.
+TForm* OwnerOfModalShowing(const TForm* Shown) {
+  const auto fits = [Shown](TForm* Form) { return Form != nullptr && Form != Shown && Form->Widget()->isVisible(); };
+  if (TForm* f = platform_internal::InnermostModalForm(); fits(f)) return f;
+  if (TForm* f = Application != nullptr ? Application->MainForm() : nullptr; fits(f)) return f;
+  return nullptr;
+}
+
 }  // namespace
 
 struct TForm::Impl {
@@ -72,9 +83,12 @@ struct TForm::Impl {
   QEventLoop* loop = nullptr;
   bool mainActivated = false;
   bool activatePending = false;
+  // Shown modally at least once: from then on a dialog window, the kind that
+  // Qt tells the window system belongs to another window.
+  bool modalWindow = false;
 
   void ApplyFlags(QWidget* w) const {
-    Qt::WindowFlags f = Qt::Window;
+    Qt::WindowFlags f = modalWindow ? Qt::Dialog : Qt::Window;
     if (border == TFormBorderStyle::bsDialog)
       f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     else
@@ -232,10 +246,21 @@ int32_t TForm::ShowModal() {
       Application->MainForm() != this && Application->MainForm()->Widget()->isVisible())
     caller = Application->MainForm()->Widget();
 
+  // The window system keeps a window above the one it belongs to, and
+  // minimises and restores the two together; a modal window left to itself
+  // could be minimised away from the owner it blocks.
+  TForm* owner = OwnerOfModalShowing(this);
+  if (!impl_->modalWindow) {
+    impl_->modalWindow = true;
+    impl_->ApplyFlags(w);
+  }
+
   impl_->modalResult = mrNone;
   impl_->inModal = true;
   impl_->PlaceForFirstShowing(w);
   w->setWindowModality(Qt::ApplicationModal);
+  (void)w->winId();  // the window exists, to be told its owner before it shows
+  w->windowHandle()->setTransientParent(owner != nullptr ? owner->Widget()->windowHandle() : nullptr);
   w->show();
   w->raise();
   w->activateWindow();
@@ -270,6 +295,8 @@ int32_t TForm::ShowModal() {
     ~Restore() {
       w->hide();
       w->setWindowModality(Qt::NonModal);
+      // Hidden, it stands over no window.
+      if (QWindow* window = w->windowHandle()) window->setTransientParent(nullptr);
       // The calling window takes the focus back; that is no activation.
       if (caller) {
         caller->activateWindow();

@@ -46,6 +46,9 @@ class TForm : public TWinControl {
 
   // Modal showing: runs a message loop until ModalResult becomes non-zero or
   // the form is closed (its close box gives mrCancel); returns the result.
+  // While it shows, the form belongs to the form it stands over (the
+  // innermost form shown modally, else the main form): the window manager
+  // keeps it above that form and minimises and restores the two together.
   int32_t ShowModal();
   void SetModalResult(int32_t Result);
   int32_t ModalResult() const;

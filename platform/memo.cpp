@@ -1,5 +1,6 @@
 #include "platform/memo.h"
 
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -26,6 +27,16 @@ class MemoWidget : public QPlainTextEdit {
         if (Memo->OnChange) Memo->OnChange(Memo);
       });
     });
+  }
+
+ protected:
+  // Every paste comes here: Ctrl+V, a middle click, the context menu, a drop.
+  // Qt 6.4's text control reads the first format of what it is given without
+  // asking whether there is one, and so dies on a clipboard that no program
+  // owns; a paste without text inserts nothing.
+  void insertFromMimeData(const QMimeData* Source) override {
+    if (Source == nullptr || !Source->hasText() || Source->text().isEmpty()) return;
+    QPlainTextEdit::insertFromMimeData(Source);
   }
 };
 

@@ -1,9 +1,11 @@
 #include "platform/testing.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPointer>
 #include <QTabBar>
@@ -22,6 +24,7 @@
 #include "platform/static_text.h"
 #include "platform/internal/codec.h"
 #include "platform/internal/colors.h"
+#include "platform/internal/form_registry.h"
 #include "platform/internal/modal_stack.h"
 #include "platform/internal/test_hooks.h"
 
@@ -185,15 +188,26 @@ void KeyPress(TWinControl* Control, const char* Key) {
   QWidget* target = Control->Widget();
   // The tabs of a page control take its keys.
   if (auto* tabs = qobject_cast<QTabWidget*>(target)) target = tabs->tabBar();
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  if (std::strncmp(Key, "Ctrl+", 5) == 0) {
+    modifiers = Qt::ControlModifier;
+    Key += 5;
+  }
   for (const NamedKey& k : kKeys) {
     if (std::strcmp(k.name, Key) == 0) {
-      QTest::keyClick(target, k.key);
-
+      QTest::keyClick(target, k.key, modifiers);
       return;
     }
   }
   const QString text = platform_internal::ToQString(Key);
-  if (!text.isEmpty()) QTest::keyClicks(target, text);
+  if (text.isEmpty()) return;
+  if (modifiers == Qt::NoModifier) {
+    QTest::keyClicks(target, text);
+    return;
+  }
+  // A held control key goes with the key of the letter, as a keyboard sends it.
+  const QChar c = text.at(0).toUpper();
+  QTest::keyClick(target, static_cast<Qt::Key>(c.unicode()), modifiers);
 }
 
 void TypeText(TWinControl* Control, const AnsiString& Text) {
@@ -206,6 +220,20 @@ void Focus(TWinControl* Control) {
   w->setFocus(Qt::OtherFocusReason);
   ProcessEvents();
 }
+
+void SetClipboardText(const AnsiString& Text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(platform_internal::ToQString(Text), QClipboard::Clipboard);
+  if (clipboard->supportsSelection()) clipboard->setText(platform_internal::ToQString(Text), QClipboard::Selection);
+}
+
+void EmptyClipboard() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setMimeData(new QMimeData, QClipboard::Clipboard);
+  if (clipboard->supportsSelection()) clipboard->setMimeData(new QMimeData, QClipboard::Selection);
+}
+
+bool HasSelectionClipboard() { return QGuiApplication::clipboard()->supportsSelection(); }
 
 void WhenModalShown(std::function<void(TForm* Form)> Action) {
   EnsureApplication();
@@ -227,6 +255,22 @@ void SetLocaleForTesting(const char* Name) {
 int32_t BeepCount() { return State().beepCount; }
 int32_t OpenUrlCount() { return State().openUrlCount; }
 AnsiString LastOpenedUrl() { return State().lastOpenedUrl; }
+
+TForm* OwnerForm(const TForm* Form) {
+  const QWidget* w = Form->Widget();
+  const QWindow* window = w->windowHandle();
+  // Qt names the owner to the window system for a dialog window only.
+  if (window == nullptr || window->transientParent() == nullptr || w->windowType() != Qt::Dialog) return nullptr;
+  for (TForm* f : platform_internal::LiveForms())
+    if (f->Widget()->windowHandle() == window->transientParent()) return f;
+  return nullptr;
+}
+
+TTitleBarBoxes TitleBarBoxes(const TForm* Form) {
+  const Qt::WindowFlags f = Form->Widget()->windowFlags();
+  return {f.testFlag(Qt::WindowMinimizeButtonHint), f.testFlag(Qt::WindowMaximizeButtonHint),
+          f.testFlag(Qt::WindowCloseButtonHint)};
+}
 
 void CloseActiveModal(int32_t ModalResult) { platform_internal::EndInnermostModal(ModalResult); }
 

@@ -27,10 +27,19 @@ void Click(TControl* Control, int32_t X, int32_t Y);  // press and release
 void Click(TControl* Control);                         // at its centre
 // Keys by name: "Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home",
 // "End", "Tab", "Enter", "Escape", "Backspace", "Delete", or one printable
-// character such as "7".
+// character such as "7"; "Ctrl+" before either holds the control key down,
+// as in "Ctrl+V".
 void KeyPress(TWinControl* Control, const char* Key);
 void TypeText(TWinControl* Control, const AnsiString& Text);
 void Focus(TWinControl* Control);
+
+// What a paste finds: SetClipboardText puts a text on the clipboard (Ctrl+V)
+// and in the selection (a middle click) where the window system has one;
+// EmptyClipboard leaves both holding nothing, as the window system reports a
+// clipboard that no program owns: data without a single format.
+void SetClipboardText(const AnsiString& Text);
+void EmptyClipboard();
+bool HasSelectionClipboard();
 
 // Runs Action once the next modal form or dialog is shown (from inside its
 // modal loop), with the form, or nullptr for a message dialog, whose text is
@@ -42,6 +51,16 @@ int32_t DialogCount();           // message dialogs shown so far
 AnsiString LastExceptionText();  // the exception box's last message
 int32_t ExceptionCount();        // exception boxes shown so far
 void CloseActiveModal(int32_t ModalResult = mrCancel);
+
+// The form whose window a form's window belongs to, as the window system is
+// told (it keeps the window above that form and minimises and restores the
+// two together); nullptr when it belongs to none.
+TForm* OwnerForm(const TForm* Form);
+// The boxes that a form's title bar asks the window manager for.
+struct TTitleBarBoxes {
+  bool Minimize = false, Maximize = false, Close = false;
+};
+TTitleBarBoxes TitleBarBoxes(const TForm* Form);
 
 // Beep and OpenUrl under the driver: counted and recorded, never sounded or
 // opened.

@@ -55,4 +55,55 @@ TEST_F(PlatformMemo, MemoWordWrapBreaksLongLinesOnScreenOnly) {
   EXPECT_GT(ink, 0);
 }
 
+// Ctrl+V pastes the clipboard at the text cursor; a middle click pastes the
+// selection where it is clicked, where the window system has a selection.
+// A clipboard that holds nothing, as one that no program owns, pastes
+// nothing and leaves the memo as it was.
+TEST_F(PlatformMemo, APasteInsertsTheClipboardsTextAndNothingWhenItHoldsNone) {
+  enum class Paste { CtrlV, MiddleClick };
+  struct Case {
+    Paste paste;
+    const char* clipboard;  // "": holding nothing
+    bool readOnly;
+    const char* text;       // the memo's text afterwards
+  } const cases[] = {
+      {Paste::CtrlV, "", false, "甲子"},
+      {Paste::CtrlV, "乙丑", false, "甲子乙丑"},
+      {Paste::CtrlV, "", true, "甲子"},
+      {Paste::CtrlV, "乙丑", true, "甲子"},
+      {Paste::MiddleClick, "", false, "甲子"},
+      {Paste::MiddleClick, "乙丑", false, td::HasSelectionClipboard() ? "甲子乙丑" : "甲子"},
+      {Paste::MiddleClick, "", true, "甲子"},
+      {Paste::MiddleClick, "乙丑", true, "甲子"},
+  };
+  auto* memo = new TMemo(form_.get());
+  memo->SetBounds(0, 0, 200, 100);
+  int32_t changes = 0;
+  memo->OnChange = [&changes](TObject*) { ++changes; };
+  ShowForm();
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.paste == Paste::CtrlV ? "Ctrl+V" : "middle click") + " of \"" +
+                             c.clipboard + "\"" + (c.readOnly ? " into a read-only memo" : "");
+    memo->SetReadOnly(c.readOnly);
+    memo->SetText("甲子");
+    td::ProcessEvents();
+    changes = 0;
+    if (*c.clipboard == 0)
+      td::EmptyClipboard();
+    else
+      td::SetClipboardText(c.clipboard);
+    if (c.paste == Paste::CtrlV) {
+      td::Focus(memo);
+      td::KeyPress(memo, "End");
+      td::KeyPress(memo, "Ctrl+V");
+    } else {
+      // Right of the end of the only line.
+      td::MouseDown(memo, 180, 8, TMouseButton::mbMiddle);
+    }
+    td::ProcessEvents();
+    EXPECT_EQ(memo->Text(), c.text) << what;
+    EXPECT_EQ(changes, memo->Text() == "甲子" ? 0 : 1) << what;
+  }
+}
+
 }  // namespace
