@@ -14,6 +14,10 @@ struct FormRender {
   const char* ExtraUsage;  // the arguments after the picture, for the usage, or ""
   int MaxExtraArgs;
   TDateTime Clock;         // the moment that the forms take as now
+  // The reason why the arguments after the picture are refused, or "" when
+  // they are taken; nullptr when the tool takes none. Runs before anything
+  // is opened.
+  std::string (*CheckExtra)(const std::vector<std::string>& Extra);
   // Creates the form in the data folder, renders it to Picture (an absolute
   // path) and returns whether the picture was written.
   bool (*Render)(const std::vector<std::string>& Extra, const std::string& Picture);
