@@ -1,7 +1,8 @@
 // What a render tool renders: the one main of the render tools
 // (render_main.cpp) parses the command line, moves into the data folder, fixes
-// the clock and creates the application; the tool gives its name, its clock,
-// the arguments it takes after the picture, and the rendering of its form.
+// the clock and the locale and creates the application; the tool gives its
+// name, its clock, the arguments it takes after the picture, and the
+// rendering of its form.
 #pragma once
 
 #include <string>

@@ -104,6 +104,9 @@ int main(int argc, char** argv) {
   // The picture does not need a screen: it renders the same with a display or without.
   testing_driver::UseOffscreenPlatform();
   testing_driver::EnsureApplication();
+  // The clock shows its time in the locale's format: the same picture
+  // whoever renders it, in the program's own locale.
+  testing_driver::SetLocaleForTesting("zh_CN");
   bool written = false;
   try {
     written = form.Render(extra, picture.ScratchPath());
