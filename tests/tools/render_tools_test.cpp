@@ -64,12 +64,17 @@ TEST_P(RenderTools, WriteTheirPictureWithoutADisplay) {
     EXPECT_GT(size.Width, 300u);
     EXPECT_GT(size.Height, 200u);
     EXPECT_TRUE(r.Files.empty()) << r.Files.front();
+    // The picture took the scratch file's place: none is left beside it.
+    const std::string scratch = std::filesystem::path(picture).filename().string() + ".";
+    for (const std::string& f : toolstest::FilesIn(::testing::TempDir())) EXPECT_NE(f.rfind(scratch, 0), 0u) << f;
   }
   std::remove(picture.c_str());
 }
 
 // A render that fails: how the folder is made ready, the command line after
-// the program's name, and what the tool must say on standard error.
+// the program's name, and what the tool must say on standard error. The
+// window's own message follows the tool's words; the warning of a lunar
+// year shows that it comes through whole, in UTF-8.
 struct FailedRender {
   const char* Case;
   const char* Program;
@@ -162,12 +167,14 @@ TEST_P(FailedRenders, SayWhyAndWriteNoPicture) {
 INSTANTIATE_TEST_SUITE_P(
     EveryWay, FailedRenders,
     ::testing::Values(
-        FailedRender{"yyl_pipe", RENDER_MAINWINDOW_EXE, PipeAsYyl, {"data", "p.png"}, 1, u8"不是普通文件"},
-        FailedRender{"bmsd_pipe", RENDER_BROWSER_EXE, PipeAsBmsd, {"data", "p.png"}, 1, u8"不是普通文件"},
+        FailedRender{"yyl_pipe", RENDER_MAINWINDOW_EXE, PipeAsYyl, {"data", "p.png"}, 1,
+                     u8"the window showed an error: "},
+        FailedRender{"bmsd_pipe", RENDER_BROWSER_EXE, PipeAsBmsd, {"data", "p.png"}, 1,
+                     u8"the window showed an error: "},
         FailedRender{"lunar_year_short", RENDER_MAINWINDOW_EXE, CutLunarYear2023, {"data", "p.png"}, 1,
                      u8"2023 Or 2024数据有误！"},
         FailedRender{"old_picture_kept", RENDER_MAINWINDOW_EXE, OldPictureAndPipeAsYyl, {"data", "p.png"}, 1,
-                     u8"不是普通文件"},
+                     u8"the window showed an error: "},
         FailedRender{"picture_pipe", RENDER_MAINWINDOW_EXE, PipeAsPicture, {"data", "p.png"}, 1,
                      u8"p.png: exists and is not a regular file"},
         FailedRender{"no_data_folder", RENDER_MAINWINDOW_EXE, Nothing, {"nowhere", "p.png"}, 1, u8"nowhere"},
