@@ -1,5 +1,5 @@
-// Runs a generator's command line in a folder of its own, so that a test can
-// see what it printed, how it ended and which files it left behind.
+// Runs a tool's command line in a folder of its own, so that a test can see
+// what it printed, how it ended and which files it left behind.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,25 +33,38 @@ inline std::string ReadAll(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs Program with Args in a new empty folder and removes the folder after.
-inline CommandResult RunInEmptyFolder(const std::string& Program, const std::vector<std::string>& Args) {
-  char pattern[] = "/tmp/velmora_tool_XXXXXX";
+// What a folder holds, by name.
+inline std::vector<std::string> FilesIn(const std::string& Folder) {
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(Folder)) files.push_back(e.path().filename());
+  return files;
+}
+
+// Runs Program with Args in Folder.
+inline CommandResult RunInFolder(const std::string& Folder, const std::string& Program,
+                                 const std::vector<std::string>& Args) {
   CommandResult r;
-  if (mkdtemp(pattern) == nullptr) return r;
-  const std::string folder = pattern;
-  const std::string out = folder + ".out", err = folder + ".err";
+  const std::string out = Folder + ".out", err = Folder + ".err";
   std::string cmd = "cd ";
-  cmd.append(Quoted(folder)).append(" && ").append(Quoted(Program));
+  cmd.append(Quoted(Folder)).append(" && ").append(Quoted(Program));
   for (const std::string& a : Args) cmd.append(" ").append(Quoted(a));
   cmd.append(" > ").append(Quoted(out)).append(" 2> ").append(Quoted(err));
   const int status = std::system(cmd.c_str());
   if (WIFEXITED(status)) r.Exit = WEXITSTATUS(status);
   r.Out = ReadAll(out);
   r.Err = ReadAll(err);
-  for (const auto& e : std::filesystem::directory_iterator(folder)) r.Files.push_back(e.path().filename());
-  std::filesystem::remove_all(folder);
+  r.Files = FilesIn(Folder);
   std::filesystem::remove(out);
   std::filesystem::remove(err);
+  return r;
+}
+
+// Runs Program with Args in a new empty folder and removes the folder after.
+inline CommandResult RunInEmptyFolder(const std::string& Program, const std::vector<std::string>& Args) {
+  char pattern[] = "/tmp/velmora_tool_XXXXXX";
+  if (mkdtemp(pattern) == nullptr) return {};
+  const CommandResult r = RunInFolder(pattern, Program, Args);
+  std::filesystem::remove_all(pattern);
   return r;
 }
 

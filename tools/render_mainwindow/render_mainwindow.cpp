@@ -25,6 +25,6 @@ bool RenderMainWindow(const std::vector<std::string>&, const std::string& Pictur
 // The lunar new year of 2024, in the afternoon.
 const FormRender& TheFormRender() {
   static const FormRender render{"render_mainwindow", "", 0, EncodeDate(2024, 2, 10) + EncodeTime(15, 42, 7, 0),
-                                 RenderMainWindow};
+                                 nullptr, RenderMainWindow};
   return render;
 }
