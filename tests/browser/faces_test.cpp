@@ -2,12 +2,13 @@
 // in the Song face that stands for it, the side panel's combo boxes, radio
 // buttons and button in MS Sans Serif, whose Chinese a sans-serif draws.
 #include "tests/browser/browser_test_support.h"
+#include "tests/support/installed_families.h"
 
 namespace {
 
-constexpr const char* kSong = "AR PL UMing CN";
-constexpr const char* kNarrowSans = "Liberation Sans Narrow";
-constexpr const char* kChineseSans = "WenQuanYi Zen Hei";
+using families::kChineseSans;
+using families::kNarrowSans;
+using families::kSong;
 
 using BrowserFaces = BrowserTest;
 

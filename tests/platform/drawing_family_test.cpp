@@ -6,14 +6,15 @@
 
 #include "platform/label.h"
 #include "tests/platform/control_form.h"
+#include "tests/support/installed_families.h"
 
 namespace td = testing_driver;
 
 namespace {
 
-constexpr const char* kSong = "AR PL UMing CN";
-constexpr const char* kNarrowSans = "Liberation Sans Narrow";
-constexpr const char* kChineseSans = "WenQuanYi Zen Hei";
+using families::kChineseSans;
+using families::kNarrowSans;
+using families::kSong;
 
 using PlatformDrawingFamily = ControlFormTest;
 
