@@ -1,12 +1,12 @@
 #include "platform/testing.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QFontInfo>
-#include <QGlyphRun>
 #include <QPointer>
 #include <QRawFont>
 #include <QScreen>
