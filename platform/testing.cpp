@@ -2,15 +2,20 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPointer>
+#include <QRawFont>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -43,6 +48,8 @@ struct DriverState {
   const TCanvas* watched = nullptr;
   int32_t watchedDrawCount = 0;
   std::vector<TTextOut> watchedTexts;
+  TDialogIcon lastDialogIcon = TDialogIcon::None;
+  TDialogIcon lastExceptionIcon = TDialogIcon::None;
 };
 
 DriverState& State() {
@@ -89,6 +96,16 @@ Qt::MouseButton QtButton(TMouseButton B) {
   }
 }
 
+TDialogIcon DialogIconOf(QMessageBox::Icon Icon) {
+  switch (Icon) {
+    case QMessageBox::Information: return TDialogIcon::Information;
+    case QMessageBox::Warning: return TDialogIcon::Warning;
+    case QMessageBox::Critical: return TDialogIcon::Critical;
+    case QMessageBox::Question: return TDialogIcon::Question;
+    default: return TDialogIcon::None;
+  }
+}
+
 void ActivateWindowOf(QWidget* W) {
   QWidget* win = W->window();
   if (!win->isVisible()) return;
@@ -119,6 +136,9 @@ void EnsureApplication() {
     hooks.CanvasTextOut = [](const TCanvas& C, int32_t X, int32_t Y, const AnsiString& Text) {
       if (&C != State().watched) return;
       State().watchedTexts.push_back(TTextOut{X, Y, Text, C.Font.Color, C.Font.Size, C.Brush.Color, C.Brush.Style});
+    };
+    hooks.BoxShown = [](const QMessageBox& Box, bool IsExceptionBox) {
+      (IsExceptionBox ? State().lastExceptionIcon : State().lastDialogIcon) = DialogIconOf(Box.icon());
     };
   }
 }
@@ -386,6 +406,41 @@ bool SpinEditShowsItsTextWhole(TForm* Form, const TSpinEdit* Spin) {
       InkColumns(Form, left + 2, top + 3, left + Spin->Width() - 18, top + Spin->Height() - 4, DarkInk);
   return !whole.empty() && shown.First >= left + 3 && shown.Lines.size() >= whole.size() &&
          std::equal(whole.begin(), whole.end(), shown.Lines.begin());
+}
+
+TDialogIcon LastDialogIcon() { return State().lastDialogIcon; }
+TDialogIcon LastExceptionIcon() { return State().lastExceptionIcon; }
+
+AnsiString DrawingFamily(const TControl* Control) {
+  return platform_internal::FromQString(QFontInfo(Control->Widget()->font()).family());
+}
+
+std::vector<AnsiString> DrawingFamilies(const TControl* Control, const AnsiString& Text) {
+  const QString text = platform_internal::ToQString(Text);
+  QTextLayout layout(text, Control->Widget()->font());
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  std::vector<AnsiString> families;
+  // Character by character, so that the families come in the text's order.
+  for (int i = 0; i < text.size(); ++i)
+    for (const QGlyphRun& run : line.glyphRuns(i, 1)) {
+      const AnsiString family = platform_internal::FromQString(run.rawFont().familyName());
+      if (std::find(families.begin(), families.end(), family) == families.end()) families.push_back(family);
+    }
+  return families;
+}
+
+TColor ScreenPixel(TForm* Form, int32_t X, int32_t Y) {
+  QWidget* w = Form->Widget();
+  QWindow* window = w->window()->windowHandle();
+  if (window == nullptr || !w->isVisible()) return clBlack;
+  const QPoint at = w->mapTo(w->window(), QPoint(X, Y));
+  // The window system's copy of the window: the backing store as last
+  // flushed, which a grab of the screen reads without painting.
+  const QImage shot = window->screen()->grabWindow(window->winId(), at.x(), at.y(), 1, 1).toImage();
+  if (shot.isNull() || shot.width() < 1 || shot.height() < 1) return clBlack;
+  return platform_internal::FromQRgb(shot.pixel(0, 0));
 }
 
 }  // namespace testing_driver

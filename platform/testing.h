@@ -124,4 +124,25 @@ std::vector<bool> WholeTextInk(TForm* Form, const TFont& Font, TColor Ground, co
 // text cursor may follow).
 bool SpinEditShowsItsTextWhole(TForm* Form, const TSpinEdit* Spin);
 
+// The icon a message box shows: the dialog's type as the window system
+// draws it. LastDialogIcon is that of the last message dialog,
+// LastExceptionIcon that of the last exception box; None before any.
+enum class TDialogIcon { None, Information, Warning, Critical, Question };
+TDialogIcon LastDialogIcon();
+TDialogIcon LastExceptionIcon();
+
+// The installed families that draw a control's font: DrawingFamily the one
+// its name resolves to, which draws the letters it has; DrawingFamilies
+// those that draw the characters of Text, one for each run of characters
+// that one family draws, in the order of the text, each named once (a face
+// without a character hands it to the next that has it).
+AnsiString DrawingFamily(const TControl* Control);
+std::vector<AnsiString> DrawingFamilies(const TControl* Control, const AnsiString& Text);
+
+// The colour of one pixel of a form as the window system was last handed it
+// (client coordinates): what the event loop has painted, without painting
+// anything anew, unlike FormPixel. A drawing that schedules no repaint does
+// not show here. clBlack outside the form or before it first shows.
+TColor ScreenPixel(TForm* Form, int32_t X, int32_t Y);
+
 }  // namespace testing_driver

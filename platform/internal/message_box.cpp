@@ -29,6 +29,7 @@ QWidget* BoxCaller(const QMessageBox* Box) {
 
 int32_t RunMessageBox(QMessageBox* Box, int FirstButtonResult, bool IsExceptionBox) {
   if (Hooks().DialogText) Hooks().DialogText(FromQString(Box->text()), IsExceptionBox);
+  if (Hooks().BoxShown) Hooks().BoxShown(*Box, IsExceptionBox);
   ModalLoopScope scope;
   PushModal(ModalEntry{nullptr, Box, FirstButtonResult});
   if (Hooks().ModalShown) {

@@ -7,6 +7,7 @@
 
 #include "platform/vcl_types.h"
 
+class QMessageBox;
 class TCanvas;
 class TForm;
 
@@ -30,6 +31,9 @@ struct TestHooks {
   // can tell what was painted and whether anything was.
   std::function<void(const TCanvas& Canvas)> CanvasDrawn;
   std::function<void(const TCanvas& Canvas, int32_t X, int32_t Y, const AnsiString& Text)> CanvasTextOut;
+  // Every message box, the exception box too, as it is about to show, so
+  // that the driver can record what it shows beside its text (its icon).
+  std::function<void(const QMessageBox& Box, bool IsExceptionBox)> BoxShown;
 };
 TestHooks& Hooks();
 
