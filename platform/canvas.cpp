@@ -25,6 +25,25 @@ QFont CanvasFont(const TCanvasFont& F) {
   return platform_internal::ToQFont(F.Name, pixels, F.Style);
 }
 
+// One character cell, the opaque background of a text: the cell of a classic
+// bitmap Song face of the font's size, as tall as the font's pixels at 96 dpi
+// (the points by 96 / 72, rounded: 9 pt 12 px, 10 pt 13 px, 12 pt 16 px).
+// Such a face's line is its cell. The faces standing in here draw their
+// characters in the same em but have a taller line, with room above and
+// below the characters; the cell stands in the middle of that line, where the
+// characters are, so that it holds them as they are drawn and leaves the rest
+// of the line to what lies beneath (a 10-point Chinese text in the system
+// font: a line of 17 px, its cell the 13 px from 2 px below the corner).
+struct Cell {
+  int Top = 0;  // from the text's top edge
+  int Height = 0;
+};
+
+Cell CellOf(const QFont& Font, const platform_internal::LineMetrics& Line) {
+  const int height = Font.pixelSize();
+  return Cell{std::max(Line.Height - height, 0) / 2, height};
+}
+
 // The pixels of a shape as one span of columns per row: [x0, x1] inclusive.
 struct Span {
   int x0 = 0, x1 = -1;
@@ -120,9 +139,11 @@ void TCanvas::TextOut(int32_t X, int32_t Y, const AnsiString& Text) {
   const platform_internal::LineMetrics line = platform_internal::LineMetricsOf(font);
   QPainter p(surface_);
   p.setRenderHint(QPainter::Antialiasing, false);
-  if (Brush.Style == TBrushStyle::bsSolid)
-    p.fillRect(QRect(X, Y, QFontMetrics(font).horizontalAdvance(text), line.Height),
+  if (Brush.Style == TBrushStyle::bsSolid) {
+    const Cell cell = CellOf(font, line);
+    p.fillRect(QRect(X, Y + cell.Top, QFontMetrics(font).horizontalAdvance(text), cell.Height),
                platform_internal::ToQColor(Brush.Color));
+  }
   p.setFont(font);
   p.setPen(platform_internal::ToQColor(Font.Color));
   p.drawText(QPoint(X, Y + line.Ascent), text);
@@ -165,7 +186,8 @@ int32_t TCanvas::TextWidth(const AnsiString& Text) {
 
 int32_t TCanvas::TextHeight(const AnsiString& Text) {
   (void)Text;
-  return platform_internal::LineMetricsOf(CanvasFont(Font)).Height;
+  const QFont font = CanvasFont(Font);
+  return CellOf(font, platform_internal::LineMetricsOf(font)).Height;
 }
 
 TColor TCanvas::Pixel(int32_t X, int32_t Y) const {

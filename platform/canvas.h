@@ -26,9 +26,9 @@ struct TCanvasFont {
 // call. Rectangles and ellipses are given by left, top, right and bottom with
 // the right and bottom edges exclusive. No antialiasing: every edge is where
 // the numbers say. While the brush is solid, text is drawn on an opaque
-// background of the brush colour; while it is hatched, the vertical lines are
-// in the brush colour, the pixels between them stay as they were, and text
-// has no background.
+// background of the brush colour, one character cell high; while it is
+// hatched, the vertical lines are in the brush colour, the pixels between them
+// stay as they were, and text has no background.
 class TCanvas {
  public:
   explicit TCanvas(QImage* Surface);
@@ -43,7 +43,7 @@ class TCanvas {
   void MoveTo(int32_t X, int32_t Y);
   void LineTo(int32_t X, int32_t Y);  // the end pixel itself is not drawn
   int32_t TextWidth(const AnsiString& Text);
-  int32_t TextHeight(const AnsiString& Text);
+  int32_t TextHeight(const AnsiString& Text);  // one character cell
 
   TColor Pixel(int32_t X, int32_t Y) const;  // for tests and pictures
 
