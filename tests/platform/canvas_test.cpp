@@ -28,6 +28,21 @@ class PlatformCanvas : public ::testing::Test {
     c_->Rectangle(0, 0, 120, 100);
   }
   TColor P(int x, int y) const { return c_->Pixel(x, y); }
+  // The whole surface in one colour, outline and all; the brush stays solid.
+  void Fill(TColor Color) {
+    c_->Brush.Style = TBrushStyle::bsSolid;
+    c_->Brush.Color = Color;
+    c_->Pen.Color = Color;
+    c_->Rectangle(0, 0, 120, 100);
+  }
+  // Every pixel of the surface, row by row, to compare one drawing with another.
+  std::vector<TColor> Pixels() const {
+    std::vector<TColor> pixels;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 120; ++x) pixels.push_back(P(x, y));
+    return pixels;
+  }
+  static TColor At(const std::vector<TColor>& Pixels, int x, int y) { return Pixels[static_cast<size_t>(y * 120 + x)]; }
   std::unique_ptr<TForm> form_;
   TImage* image_ = nullptr;
   TCanvas* c_ = nullptr;
@@ -126,8 +141,7 @@ const CellCase kCells[] = {
 TEST_F(PlatformCanvas, TextOnSolidBrushStandsOnOneCharacterCell) {
   for (const CellCase& k : kCells) {
     SCOPED_TRACE(std::string(k.Face) + " " + std::to_string(k.Size) + " pt");
-    c_->Brush.Color = kBack;
-    c_->Rectangle(0, 0, 120, 100);
+    Fill(kBack);
     c_->Brush.Color = clYellow;
     c_->Font.Name = k.Face;
     c_->Font.Color = clBlack;
@@ -168,21 +182,16 @@ TEST_F(PlatformCanvas, TextOnSolidBrushStandsOnOneCharacterCell) {
 TEST_F(PlatformCanvas, TextOnSolidBrushDrawsItsCharactersWhereAHatchedOneDoes) {
   for (const int32_t size : {9, 10, 12}) {
     SCOPED_TRACE(size);
-    c_->Brush.Style = TBrushStyle::bsSolid;
-    c_->Brush.Color = clYellow;
-    c_->Pen.Color = clYellow;
-    c_->Rectangle(0, 0, 120, 100);
+    Fill(clYellow);
     c_->Font.Size = size;
     c_->Font.Color = clBlack;
     c_->TextOut(10, 10, "胎沐浴");
-    std::vector<TColor> solid;
-    for (int y = 0; y < 100; ++y)
-      for (int x = 0; x < 120; ++x) solid.push_back(P(x, y));
-    c_->Rectangle(0, 0, 120, 100);
+    const std::vector<TColor> solid = Pixels();
+    Fill(clYellow);
     c_->Brush.Style = TBrushStyle::bsVertical;
     c_->TextOut(10, 10, "胎沐浴");
     for (int y = 0; y < 100; ++y)
-      for (int x = 0; x < 120; ++x) ASSERT_EQ(P(x, y), solid[static_cast<size_t>(y * 120 + x)]) << x << "," << y;
+      for (int x = 0; x < 120; ++x) ASSERT_EQ(P(x, y), At(solid, x, y)) << x << "," << y;
   }
 }
 
@@ -191,18 +200,13 @@ TEST_F(PlatformCanvas, TextOnSolidBrushDrawsItsCharactersWhereAHatchedOneDoes) {
 // shows as it does without the text, outline and all.
 TEST_F(PlatformCanvas, OutlineBelowASolidBrushTextShows) {
   const auto drawEllipse = [this] {
-    c_->Brush.Style = TBrushStyle::bsSolid;
-    c_->Brush.Color = kBack;
-    c_->Pen.Color = kBack;
-    c_->Rectangle(0, 0, 120, 100);
+    Fill(kBack);
     c_->Brush.Color = clFuchsia;
     c_->Pen.Color = clBlack;
     c_->Ellipse(20, 30, 50, 50);
   };
   drawEllipse();
-  std::vector<TColor> alone;
-  for (int y = 0; y < 100; ++y)
-    for (int x = 0; x < 120; ++x) alone.push_back(P(x, y));
+  const std::vector<TColor> alone = Pixels();
   drawEllipse();
   c_->Font.Size = 10;
   c_->Font.Color = clBlack;
@@ -212,14 +216,14 @@ TEST_F(PlatformCanvas, OutlineBelowASolidBrushTextShows) {
   int outline = 0;
   for (int y = 47; y < 50; ++y)
     for (int x = 20; x < 50; ++x) {
-      const TColor want = alone[static_cast<size_t>(y * 120 + x)];
+      const TColor want = At(alone, x, y);
       outline += want == clBlack;
       EXPECT_EQ(P(x, y), want) << x << "," << y;
     }
   EXPECT_GE(outline, 20);
   // Above the cell, too.
   for (int y = 30; y < 34; ++y)
-    for (int x = 20; x < 50; ++x) EXPECT_EQ(P(x, y), alone[static_cast<size_t>(y * 120 + x)]) << x << "," << y;
+    for (int x = 20; x < 50; ++x) EXPECT_EQ(P(x, y), At(alone, x, y)) << x << "," << y;
 }
 
 TEST_F(PlatformCanvas, TextOnHatchedBrushHasNoBackground) {
