@@ -26,9 +26,13 @@ struct TCanvasFont {
 // call. Rectangles and ellipses are given by left, top, right and bottom with
 // the right and bottom edges exclusive. No antialiasing: every edge is where
 // the numbers say. While the brush is solid, text is drawn on an opaque
-// background of the brush colour; while it is hatched, the vertical lines are
-// in the brush colour, the pixels between them stay as they were, and text
-// has no background.
+// background of the brush colour, one character cell high; while it is
+// hatched, the vertical lines are in the brush colour, the pixels between them
+// stay as they were, and text has no background.
+//
+// Coordinates may lie anywhere in 64 bits: what falls off the surface is
+// clipped before any work is done for it, so a shape or a line far larger
+// than the surface costs what its visible part costs.
 class TCanvas {
  public:
   explicit TCanvas(QImage* Surface);
@@ -37,13 +41,13 @@ class TCanvas {
   TPen Pen;
   TCanvasFont Font;
 
-  void Rectangle(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
-  void Ellipse(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
-  void TextOut(int32_t X, int32_t Y, const AnsiString& Text);  // top-left corner of the text
-  void MoveTo(int32_t X, int32_t Y);
-  void LineTo(int32_t X, int32_t Y);  // the end pixel itself is not drawn
+  void Rectangle(int64_t Left, int64_t Top, int64_t Right, int64_t Bottom);
+  void Ellipse(int64_t Left, int64_t Top, int64_t Right, int64_t Bottom);
+  void TextOut(int64_t X, int64_t Y, const AnsiString& Text);  // top-left corner of the text
+  void MoveTo(int64_t X, int64_t Y);
+  void LineTo(int64_t X, int64_t Y);  // the end pixel itself is not drawn
   int32_t TextWidth(const AnsiString& Text);
-  int32_t TextHeight(const AnsiString& Text);
+  int32_t TextHeight(const AnsiString& Text);  // one character cell
 
   TColor Pixel(int32_t X, int32_t Y) const;  // for tests and pictures
 
@@ -54,5 +58,5 @@ class TCanvas {
   void Drawn();  // after every drawing call
 
   QImage* surface_;
-  int32_t penX_ = 0, penY_ = 0;
+  int64_t penX_ = 0, penY_ = 0;
 };

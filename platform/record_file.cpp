@@ -90,7 +90,10 @@ int64_t TRecordFile::FileSize() {
 
 void TRecordFile::Seek(int64_t RecordNo) {
   if (fd_ < 0) throw EInOutError(Reason(EBADF), EBADF);
-  if (RecordNo < 0) Fail(fd_, EINVAL);
+  // A position is a record of the file or its end, where Eof holds and a
+  // read fails. Nothing beyond: the byte offset of a record past the end
+  // need not fit 64 bits.
+  if (RecordNo < 0 || RecordNo > FileSize()) Fail(fd_, EINVAL);
   position_ = RecordNo;
 }
 

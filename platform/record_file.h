@@ -20,7 +20,7 @@ class TRecordFile {
 
   void Open(const AnsiString& FileName, size_t RecordSize);  // read only
   int64_t FileSize();             // whole records
-  void Seek(int64_t RecordNo);    // 0-based
+  void Seek(int64_t RecordNo);    // 0-based, up to FileSize(); beyond raises EInOutError
   void Read(void* Record);        // one record; past the end raises EInOutError
   bool Eof();                     // true when no whole record is left
   void Close();

@@ -30,7 +30,7 @@ struct TestHooks {
   // every text with the canvas's settings as it is drawn, so that the driver
   // can tell what was painted and whether anything was.
   std::function<void(const TCanvas& Canvas)> CanvasDrawn;
-  std::function<void(const TCanvas& Canvas, int32_t X, int32_t Y, const AnsiString& Text)> CanvasTextOut;
+  std::function<void(const TCanvas& Canvas, int64_t X, int64_t Y, const AnsiString& Text)> CanvasTextOut;
   // Every message box, the exception box too, as it is about to show, so
   // that the driver can record what it shows beside its text (its icon).
   std::function<void(const QMessageBox& Box, bool IsExceptionBox)> BoxShown;

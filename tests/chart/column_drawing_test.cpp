@@ -162,7 +162,47 @@ TEST_F(ChartColumnDrawing, SolidStageEllipseIsFilled) {
   PaintZhu p = Make(1, 1);
   p.DrawZhu(212, 10, "日柱", p.Zhu[2], true);  // 甲 at 丑: 冠带, mark 1
   ASSERT_EQ(p.ChangShengBox.BrushStyle, 0);
-  for (int32_t x = 222; x <= 236; ++x) EXPECT_EQ(Hex(P(x, 55)), Hex(p.StageColor[2])) << x;
+  // The ellipse (218, 38, 248, 58); in row 55, below its text, the fill runs
+  // from 225 to 240 between the outline's pixels.
+  for (int32_t x = 225; x <= 240; ++x) EXPECT_EQ(Hex(P(x, 55)), Hex(p.StageColor[2])) << x;
+  EXPECT_EQ(P(223, 55), kBlack);
+  EXPECT_EQ(P(242, 55), kBlack);
+  EXPECT_EQ(P(222, 55), kSilver);
+}
+
+// A stage ellipse on a solid brush is 20 pixels high and its text starts 2
+// pixels below its top; the text's background is one character cell, 13
+// pixels, so the lower arc of the outline shows below it. In every column of
+// the chart, each solid stage ellipse shows its rows from the text's 15th on
+// as the same ellipse drawn alone does.
+TEST_F(ChartColumnDrawing, SolidStageEllipsesShowTheirOutlineBelowTheirText) {
+  PaintZhu p = Make(1, 1);
+  int32_t ellipses = 0, outline = 0;
+  for (const ChartColumn& c : kColumns) {
+    SCOPED_TRACE(c.Title);
+    p.DrawZhu(c.X, 10, c.Title, p.Zhu[c.Pillar], c.IsDay);
+    std::vector<const TZhuBox*> stages = {&p.ChangShengBox};
+    for (int i = 0; i < 3; ++i)
+      if (p.ShowCG[i]) stages.push_back(&p.CGChangShengBox[i]);
+    for (const TZhuBox* b : stages) {
+      if (b->BrushStyle != 0) continue;
+      ++ellipses;
+      const int32_t left = p.OrgX + b->Left, top = p.OrgY + b->Top;
+      const int32_t right = p.OrgX + b->Right, bottom = p.OrgY + b->Bottom;
+      ASSERT_EQ(bottom - top, 20);
+      TestSurface alone(630, 243, kSilver);
+      alone.Canvas().Brush.Color = b->BrushColor;
+      alone.Canvas().Ellipse(left, top, right, bottom);
+      for (int32_t y = top + 2 + 15; y < bottom; ++y)
+        for (int32_t x = left; x < right; ++x) {
+          if (alone.P(x, y) == kSilver) continue;  // outside the curve
+          outline += alone.P(x, y) == kBlack;
+          EXPECT_EQ(Hex(P(x, y)), Hex(alone.P(x, y))) << b->Text << " " << x << "," << y;
+        }
+    }
+  }
+  EXPECT_GE(ellipses, 6);
+  EXPECT_GE(outline, ellipses * 15);
 }
 
 TEST_F(ChartColumnDrawing, StageBasisNamingNoPillarPaintsBlackEllipses) {

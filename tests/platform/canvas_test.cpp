@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/forms.h"
 #include "platform/image.h"
 #include "platform/testing.h"
@@ -25,6 +28,21 @@ class PlatformCanvas : public ::testing::Test {
     c_->Rectangle(0, 0, 120, 100);
   }
   TColor P(int x, int y) const { return c_->Pixel(x, y); }
+  // The whole surface in one colour, outline and all; the brush stays solid.
+  void Fill(TColor Color) {
+    c_->Brush.Style = TBrushStyle::bsSolid;
+    c_->Brush.Color = Color;
+    c_->Pen.Color = Color;
+    c_->Rectangle(0, 0, 120, 100);
+  }
+  // Every pixel of the surface, row by row, to compare one drawing with another.
+  std::vector<TColor> Pixels() const {
+    std::vector<TColor> pixels;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 120; ++x) pixels.push_back(P(x, y));
+    return pixels;
+  }
+  static TColor At(const std::vector<TColor>& Pixels, int x, int y) { return Pixels[static_cast<size_t>(y * 120 + x)]; }
   std::unique_ptr<TForm> form_;
   TImage* image_ = nullptr;
   TCanvas* c_ = nullptr;
@@ -101,23 +119,111 @@ TEST_F(PlatformCanvas, VerticalHatchDrawsLinesAndLeavesPixelsBetween) {
   EXPECT_EQ(P(49, 15), clBlack);
 }
 
-TEST_F(PlatformCanvas, TextOnSolidBrushHasOpaqueBackground) {
-  c_->Brush.Color = clYellow;
+// A text on a solid brush stands on one character cell of the brush colour,
+// the cell of a classic bitmap Song face of its size: as tall as the font's
+// pixels at 96 dpi, across the text's width. In the system font, which draws
+// the texts of the windows' canvases, the cell holds every ink pixel of its
+// Chinese characters; the outline Song face that stands in for 宋体 reaches a
+// row past its own line at some sizes, on a solid brush or not.
+struct CellCase {
+  const char* Face;
+  int32_t Size;    // points
+  int32_t Height;  // pixels of the cell
+  int32_t Top;     // the cell's top below the text's corner
+  bool HoldsInk;
+};
+const CellCase kCells[] = {
+    {kSystemFace, 9, 12, 2, true}, {kSystemFace, 10, 13, 2, true}, {kSystemFace, 12, 16, 2, true},
+    {kSystemFace, 18, 24, 3, true}, {kSongFace, 9, 12, 0, false},   {kSongFace, 10, 13, 0, false},
+    {kSongFace, 12, 16, 0, true},
+};
+
+TEST_F(PlatformCanvas, TextOnSolidBrushStandsOnOneCharacterCell) {
+  for (const CellCase& k : kCells) {
+    SCOPED_TRACE(std::string(k.Face) + " " + std::to_string(k.Size) + " pt");
+    Fill(kBack);
+    c_->Brush.Color = clYellow;
+    c_->Font.Name = k.Face;
+    c_->Font.Color = clBlack;
+    c_->Font.Size = k.Size;
+    c_->TextOut(10, 10, "胎甲");
+    const int w = c_->TextWidth("胎甲");
+    EXPECT_EQ(c_->TextHeight("胎甲"), k.Height);
+    // The rows that show the brush colour form one band of the cell's height.
+    int top = -1, rows = 0;
+    for (int y = 0; y < 100; ++y) {
+      int yellow = 0;
+      for (int x = 0; x < 120; ++x) yellow += P(x, y) == clYellow;
+      if (yellow == 0) continue;
+      if (top < 0) top = y;
+      EXPECT_EQ(y, top + rows) << "a row of the background apart from the others";
+      ++rows;
+    }
+    EXPECT_EQ(rows, k.Height);
+    EXPECT_EQ(top, 10 + k.Top);
+    // The background spans the text's width; the ink lies on it.
+    int ink = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 120; ++x) {
+        const bool inCell = x >= 10 && x < 10 + w && y >= top && y < top + k.Height;
+        if (inCell) {
+          ink += P(x, y) != clYellow;
+          EXPECT_NE(P(x, y), kBack) << x << "," << y;
+        } else if (k.HoldsInk || y < top - 1 || y > top + k.Height) {
+          EXPECT_EQ(P(x, y), kBack) << x << "," << y;
+        }
+      }
+    EXPECT_GT(ink, 20);
+  }
+}
+
+// The background does not move the characters: they stand as they do on a
+// hatched brush, which draws none.
+TEST_F(PlatformCanvas, TextOnSolidBrushDrawsItsCharactersWhereAHatchedOneDoes) {
+  for (const int32_t size : {9, 10, 12}) {
+    SCOPED_TRACE(size);
+    Fill(clYellow);
+    c_->Font.Size = size;
+    c_->Font.Color = clBlack;
+    c_->TextOut(10, 10, "胎沐浴");
+    const std::vector<TColor> solid = Pixels();
+    Fill(clYellow);
+    c_->Brush.Style = TBrushStyle::bsVertical;
+    c_->TextOut(10, 10, "胎沐浴");
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 120; ++x) ASSERT_EQ(P(x, y), At(solid, x, y)) << x << "," << y;
+  }
+}
+
+// A stage ellipse of the chart: 30 × 20 on a solid brush, its 10-point text
+// 2 pixels in from its top-left corner. Below the text's cell the ellipse
+// shows as it does without the text, outline and all.
+TEST_F(PlatformCanvas, OutlineBelowASolidBrushTextShows) {
+  const auto drawEllipse = [this] {
+    Fill(kBack);
+    c_->Brush.Color = clFuchsia;
+    c_->Pen.Color = clBlack;
+    c_->Ellipse(20, 30, 50, 50);
+  };
+  drawEllipse();
+  const std::vector<TColor> alone = Pixels();
+  drawEllipse();
+  c_->Font.Size = 10;
   c_->Font.Color = clBlack;
-  c_->Font.Size = 9;
-  c_->TextOut(10, 10, "甲子");
-  const int w = c_->TextWidth("甲子"), h = c_->TextHeight("甲子");
-  ASSERT_GT(w, 10);
-  ASSERT_GE(h, 12);
-  EXPECT_EQ(P(10, 10), clYellow);  // the background starts at the given corner
-  EXPECT_EQ(P(10 + w - 1, 10 + h - 1), clYellow);
-  EXPECT_EQ(P(10 + w, 10), kBack);
-  EXPECT_EQ(P(10, 10 + h), kBack);
-  EXPECT_EQ(P(9, 10), kBack);
-  int ink = 0;
-  for (int y = 10; y < 10 + h; ++y)
-    for (int x = 10; x < 10 + w; ++x) ink += P(x, y) != clYellow;
-  EXPECT_GT(ink, 10);
+  c_->TextOut(22, 32, "胎");
+  // The cell covers rows 34 .. 46 (y + 2 .. y + 14); the outline's lower arc
+  // lies in rows 45 .. 49.
+  int outline = 0;
+  for (int y = 47; y < 50; ++y)
+    for (int x = 20; x < 50; ++x) {
+      const TColor want = At(alone, x, y);
+      outline += want == clBlack;
+      EXPECT_EQ(P(x, y), want) << x << "," << y;
+    }
+  EXPECT_GE(outline, 20);
+  // Above the cell, too.
+  for (int y = 30; y < 34; ++y)
+    for (int x = 20; x < 50; ++x) EXPECT_EQ(P(x, y), At(alone, x, y)) << x << "," << y;
 }
 
 TEST_F(PlatformCanvas, TextOnHatchedBrushHasNoBackground) {

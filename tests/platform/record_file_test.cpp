@@ -9,6 +9,7 @@
 #include <chrono>
 #include <future>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -88,6 +89,54 @@ TEST_F(PlatformRecordFile, ReadsWholeRecordsAndSeeks) {
   f.Read(buf);
   EXPECT_STREQ(buf, "BBBB");
   f.Close();
+}
+
+// A position is a record of the file or its end. Before the start or beyond
+// the end it is refused with the I/O error, and the file is closed; the byte
+// offset of a record far past the end would not even fit 64 bits.
+TEST_F(PlatformRecordFile, SeekOutsideTheFileIsRefused) {
+  const int64_t positions[] = {4, 5, INT64_MAX / 4, INT64_MAX / 4 + 1, INT64_MAX, -1, INT64_MIN};
+  const std::string path = Write("three.dat", "AAAABBBBCCCCDD");  // three whole records
+  for (const int64_t at : positions) {
+    SCOPED_TRACE(at);
+    TRecordFile f;
+    f.Open(path, 4);
+    const int before = OpenHandles();
+    try {
+      f.Seek(at);
+      FAIL() << "a seek past the end was taken";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.ErrorCode, EINVAL);
+      EXPECT_EQ(e.Message, "Invalid argument");
+    }
+    EXPECT_EQ(OpenHandles(), before - 1);
+    char buf[4];
+    EXPECT_THROW(f.Read(buf), EInOutError);
+  }
+}
+
+// Seeking to the end itself is taken: Eof holds and a read fails there, as
+// after reading the last record.
+TEST_F(PlatformRecordFile, SeekToTheEndThenEof) {
+  const std::string path = Write("three.dat", "AAAABBBBCCCCDD");
+  TRecordFile f;
+  f.Open(path, 4);
+  f.Seek(3);
+  EXPECT_TRUE(f.Eof());
+  f.Seek(2);
+  EXPECT_FALSE(f.Eof());
+  char buf[5] = {};
+  f.Read(buf);
+  EXPECT_STREQ(buf, "CCCC");
+  EXPECT_TRUE(f.Eof());
+  f.Seek(3);
+  EXPECT_TRUE(f.Eof());
+  try {
+    f.Read(buf);
+    FAIL() << "read past the end";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode, 100);
+  }
 }
 
 TEST_F(PlatformRecordFile, PartialLastRecordIsNotCounted) {
