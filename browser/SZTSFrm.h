@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "browser/bmsd_layout.h"
 #include "engine/body.h"
+#include "formats/bmsd_layout.h"
+#include "formats/reading_keys.h"
 #include "platform/button.h"
 #include "platform/combo_box.h"
 #include "platform/dates.h"
@@ -23,14 +24,6 @@
 class PaintZhu;
 
 inline constexpr const char* kBmsdFileName = "bmsd.dat";
-
-// The reading keys. A QiYi key is an entry of QiYiName (1..10, by GetQiYi of
-// two stem numbers); a gate key is an entry of BaMenName (1..8, by GetBaMen
-// of two branch numbers) followed by "门". Stem and branch numbers are the
-// engine's codes plus 1. Entry 0 of each table is unused.
-inline constexpr const char* QiYiName[11] = {
-    "", "甲尊", "乙奇", "丙奇", "丁奇", "戊仪", "己仪", "庚仪", "辛仪", "壬仪", "癸仪"};
-inline constexpr const char* BaMenName[9] = {"", "休", "死", "伤", "杜", "开", "惊", "生", "景"};
 
 // The web address that the link strip of the explanation tab opens.
 inline constexpr const char* kHomeUrl = "https://velmora.invalid/";
@@ -145,7 +138,8 @@ class TFormSZTS : public TForm {
   void CreateFortuneTab();
   void CreateExplanationTab();
 
-  // The keys of stem numbers and of branch numbers (engine codes plus 1).
+  // The keys of stem numbers and of branch numbers (engine codes plus 1), as
+  // formats/reading_keys.h names them.
   AnsiString QiYiKey(int32_t GanA, int32_t GanB);
   AnsiString BaMenKey(int32_t ZhiA, int32_t ZhiB);
   // A basis click: the new basis, then the whole chart again.

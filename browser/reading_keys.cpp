@@ -2,7 +2,8 @@
 #include <utility>
 
 #include "browser/SZTSFrm.h"
-#include "browser/bmsd_layout.h"
+#include "formats/bmsd_layout.h"
+#include "formats/reading_keys.h"
 #include "platform/record_file.h"
 
 namespace {
@@ -74,6 +75,4 @@ void TFormSZTS::ReadBmsd(const AnsiString& Key, TBmsdRec& R) {
 
 AnsiString TFormSZTS::QiYiKey(int32_t GanA, int32_t GanB) { return QiYiName[GetQiYi(GanA, GanB)]; }
 
-AnsiString TFormSZTS::BaMenKey(int32_t ZhiA, int32_t ZhiB) {
-  return AnsiString(BaMenName[GetBaMen(ZhiA, ZhiB)]) + "门";
-}
+AnsiString TFormSZTS::BaMenKey(int32_t ZhiA, int32_t ZhiB) { return GateKey(GetBaMen(ZhiA, ZhiB)); }

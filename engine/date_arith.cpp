@@ -1,6 +1,6 @@
-// Gregorian day arithmetic on TDateRec. The year-by-year walks of the
-// definitions are replaced by closed forms through the day number of
-// civil_days.h; the tests hold them against the walks over 1800..3000.
+// Gregorian day arithmetic on TDateRec. Closed forms through the day number
+// of civil_days.h stand where a walk of whole years would count the days; the
+// tests hold them against that walk on every day of 1800..3000.
 #include <algorithm>
 
 #include "engine/body.h"

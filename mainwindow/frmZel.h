@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/body.h"
-#include "mainwindow/yyl_layout.h"
+#include "formats/yyl_layout.h"
 #include "platform/button.h"
 #include "platform/dates.h"
 #include "platform/edit.h"

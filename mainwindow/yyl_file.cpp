@@ -2,7 +2,7 @@
 // by the Gregorian year in which the lunar year begins.
 #include "base/civil_days.h"
 #include "mainwindow/frmZel.h"
-#include "mainwindow/yyl_layout.h"
+#include "formats/yyl_layout.h"
 #include "platform/record_file.h"
 
 namespace {

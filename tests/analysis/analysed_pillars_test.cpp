@@ -54,7 +54,7 @@ void SetSlots(uint8_t (&a)[kSlotCount], std::initializer_list<int> values) {
   for (int v : values) a[k++] = static_cast<uint8_t>(v);
 }
 
-TEST(AnalysisPillars, WorkedExampleWithoutLuck) {
+TEST(AnalysisPillars, Birth19491001NoonWithoutLuck) {
   const MyBody b(0, kBirth, kBirth);
   EXPECT_EQ(b.Sex, 0);
   EXPECT_FALSE(b.HasXiaoYun);
@@ -73,7 +73,7 @@ TEST(AnalysisPillars, WorkedExampleWithoutLuck) {
   }
 }
 
-TEST(AnalysisPillars, WorkedExamplePillars) {
+TEST(AnalysisPillars, Birth19491001NoonPillars) {
   const MyBody b(0, kBirth, kBirth);
   struct Row {
     const char* Name;
@@ -95,7 +95,7 @@ TEST(AnalysisPillars, WorkedExamplePillars) {
   }
 }
 
-TEST(AnalysisPillars, WorkedExampleWithLuck) {
+TEST(AnalysisPillars, Birth19491001NoonWithLuck) {
   const MyBody b(1, kBirth, D(1960, 1, 1, 0, 0));
   ASSERT_TRUE(b.HasXiaoYun);
   ASSERT_TRUE(b.HasDaYun);

@@ -1,5 +1,8 @@
 // A small reader of the reading file for the tests: the records as the
-// browser takes them apart, the lookup by key, and GB2312 checks.
+// browser takes them apart, the lookup by key, and GB2312 checks. It writes
+// the offsets and the 18 keys out afresh rather than take them from
+// formats/, so that a slip in the shared layout or key table shows as a
+// difference here instead of passing on both sides.
 #pragma once
 
 #include <iconv.h>

@@ -87,9 +87,9 @@ TEST_F(BrowserChartImage, TheLegendShowsWholeInsideItsBar) {
   });
 }
 
-// The worked example as the browser paints it with its starting bases (the
-// stages read at the month branch 酉, the void against the day pillar, which
-// leaves no column void): a man born 1949-10-01 12:00.
+// The chart of a man born 1949-10-01 12:00 as the browser paints it with its
+// starting bases (the stages read at the month branch 酉, the void against the
+// day pillar, which leaves no column void).
 struct ColumnTexts {
   int32_t X;
   const char* Title;
@@ -100,7 +100,7 @@ struct ColumnTexts {
   const char* Stage;
   std::vector<const char*> Hidden, HiddenShiShen, HiddenStage;
 };
-const ColumnTexts kWorkedExample[] = {
+const ColumnTexts kColumns1949[] = {
     {8, "年柱", "霹雳火", "己", "丑", "正财", "长生", {"己", "癸", "辛"}, {"正财", "正印", "正官"}, {"长生", "病", "建禄"}},
     {110, "月柱", "剑锋金", "癸", "酉", "正印", "病", {"辛"}, {"正官"}, {"建禄"}},
     {212, "日柱", "海中金", "甲", "子", "日元", "胎", {"癸"}, {"正印"}, {"病"}},
@@ -120,9 +120,9 @@ std::ostream& operator<<(std::ostream& Out, const Placed& P) {
 
 // Every text in the order painted: per column its title, the boxes from the
 // nayin to the stage, then each hidden stem's three boxes; last the legend.
-std::vector<Placed> WorkedExampleTexts() {
+std::vector<Placed> Texts1949() {
   std::vector<Placed> want;
-  for (const ColumnTexts& c : kWorkedExample) {
+  for (const ColumnTexts& c : kColumns1949) {
     want.push_back({c.X + 32, 15, c.Title});
     want.push_back({c.X + 49, 40, c.NaYin});
     want.push_back({c.X + 8, 96, c.Gan});
@@ -142,13 +142,13 @@ std::vector<Placed> WorkedExampleTexts() {
 
 // The picture is written next to the test binary for a look by eye; it is
 // the image that the browser painted, pixel for pixel.
-TEST_F(BrowserChartImage, WorkedExampleAsPainted) {
+TEST_F(BrowserChartImage, Birth19491001NoonAsPainted) {
   F().Sex = 1;
   td::WatchCanvas(F().Img->Canvas());
   Show(At(1949, 10, 1, 12, 0, 1), 19, [&] {
     std::vector<Placed> painted;
     for (const td::TTextOut& t : td::WatchedTexts()) painted.push_back({t.X, t.Y, t.Text});
-    const std::vector<Placed> want = WorkedExampleTexts();
+    const std::vector<Placed> want = Texts1949();
     EXPECT_EQ(painted.size(), want.size());
     for (size_t i = 0; i < std::min(painted.size(), want.size()); ++i) EXPECT_EQ(painted[i], want[i]) << "text " << i;
 

@@ -17,7 +17,7 @@ inline TDateRec D(int32_t Year, int32_t Month, int32_t Day, int32_t Hour, int32_
   return TDateRec{Year, Month, Day, Hour, Minute};
 }
 
-// The worked example: a man born 1949-10-01 12:00, pillars 己丑 癸酉 甲子 庚午,
+// A man born 1949-10-01 12:00, pillars 己丑 癸酉 甲子 庚午,
 // life palace 丙寅, conception pillar 甲子.
 inline const TDateRec kBirth = D(1949, 10, 1, 12, 0);
 

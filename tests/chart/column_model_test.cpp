@@ -65,7 +65,7 @@ TEST_F(ChartColumnModel, ColourTables) {
   for (int e = 0; e < 5; ++e) EXPECT_EQ(p.WuXingColor[e], elements[e]) << e;
 }
 
-// One row per column of the worked example, as FillBoxes leaves it.
+// One row per column of the man born 1949-10-01 12:00, as FillBoxes leaves it.
 struct ColumnRow {
   int Pillar;
   const char* NaYin;
@@ -79,7 +79,7 @@ struct ColumnRow {
   const char* Hidden[3];
   const char* HiddenShiShen[3];
 };
-const ColumnRow kExample[] = {
+const ColumnRow kColumns1949[] = {
     {0, "霹雳火", kRed, kYellow, "己", kYellow, kBlack, "正财", "丑", kYellow, kBlack, {true, true, true}, {"己", "癸", "辛"}, {"正财", "正印", "正官"}},
     {1, "剑锋金", kWhite, kBlack, "癸", kBlack, kRed, "正印", "酉", kWhite, kGreen, {true, false, false}, {"辛", "", ""}, {"正官", "", ""}},
     {2, "海中金", kWhite, kBlack, "甲", kGreen, kYellow, "日元", "子", kBlack, kRed, {true, false, false}, {"癸", "", ""}, {"正印", "", ""}},
@@ -88,8 +88,8 @@ const ColumnRow kExample[] = {
     {5, "海中金", kWhite, kBlack, "甲", kGreen, kYellow, "比肩", "子", kBlack, kRed, {true, false, false}, {"癸", "", ""}, {"正印", "", ""}},
 };
 
-TEST_F(ChartColumnModel, WorkedExampleColumns) {
-  for (const ColumnRow& r : kExample) {
+TEST_F(ChartColumnModel, ColumnsOfBirth19491001Noon) {
+  for (const ColumnRow& r : kColumns1949) {
     SCOPED_TRACE(r.Pillar);
     PaintZhu p = Make(3, 3);  // a fresh painter, so that no column inherits hidden-stem boxes
     p.FillBoxes(p.Zhu[r.Pillar], r.Pillar == 2);

@@ -10,7 +10,7 @@ namespace {
 
 const TDateRec kBirth = Dt(1949, 10, 1, 12, 0);  // 己丑、癸酉、甲子、庚午
 
-TEST(EngineBirthChart, GetMingGongWorkedExamplesAndEdgeCases) {
+TEST(EngineBirthChart, GetMingGongKnownChartsAndEdgeCases) {
   struct Row {
     TDateRec b;
     const char* expected;
@@ -60,13 +60,13 @@ TEST(EngineBirthChart, GetMingGongEveryMonthBranchAgainstEveryHourBranch) {
   }
 }
 
-TEST(EngineBirthChart, GetTaiYuanWorkedExamples) {
+TEST(EngineBirthChart, GetTaiYuanKnownCharts) {
   GBody body;
   EXPECT_EQ(PillarText(body, body.GetTaiYuan(kBirth)), "甲子");                 // from 癸酉
   EXPECT_EQ(PillarText(body, body.GetTaiYuan(Dt(2024, 3, 1, 5, 30))), "丁巳");  // from 丙寅
 }
 
-TEST(EngineBirthChart, GetQiYunDateWorkedExamplesAndEdgeCases) {
+TEST(EngineBirthChart, GetQiYunDateBothWaysAndEdgeCases) {
   struct Row {
     TDateRec b;
     uint8_t sex;
@@ -95,7 +95,7 @@ TEST(EngineBirthChart, GetQiYunDateWorkedExamplesAndEdgeCases) {
   EXPECT_EQ(body.DayDiff(Dt(1952, 2, 2), kBirth), 122 * 7);
   EXPECT_EQ(body.DayDiff(Dt(1957, 6, 7), kBirth), 122 * 23);
   EXPECT_EQ(body.DayDiff(Dt(2008, 10, 12), Dt(1999, 2, 4)), 122 * 29);
-  // The terms of the first example.
+  // The terms around the 1949 birth.
   TJQPair j;
   body.FindJQ(kBirth, 0, j);
   EXPECT_EQ(j.Prev, Dt(1949, 9, 8, 6, 52));
@@ -233,7 +233,7 @@ TEST(EngineBirthChart, GetDaYunStartOnTwentyNinthOfFebruary) {
   EXPECT_NE(first, second);
 }
 
-TEST(EngineBirthChart, GetXiaoYunWorkedExamples) {
+TEST(EngineBirthChart, GetXiaoYunBothWays) {
   struct Row {
     TDateRec a;
     uint8_t sex;

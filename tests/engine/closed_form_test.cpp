@@ -1,8 +1,7 @@
-// The engine replaces the year-by-year walks of YearSpanDays and AddDays by
-// closed forms through a day number (civil_days.h). Here they are held against
-// the loop form of engine_test_support.h, written straight from the algorithm
-// text, over the whole range 1800..3000: every day, and every term moment,
-// results and the scratch entry MonthDays[2] alike.
+// YearSpanDays and AddDays count through a day number (civil_days.h) rather
+// than walk year by year. Here they are held against the walking loop form of
+// engine_test_support.h over the whole range 1800..3000: every day, and every
+// term moment, results and the scratch entry MonthDays[2] alike.
 #include <cstdint>
 #include <random>
 #include <string>

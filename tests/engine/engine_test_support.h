@@ -1,9 +1,9 @@
 #pragma once
 
 // Shared by the engine's tests: building and printing moments, and the loop
-// form of the engine, written straight from the rules as they are stated
-// (year-by-year walks, one term after the other, the major luck
-// a decade at a time). The engine's closed forms are held against it.
+// form of the engine, which counts the slow way (a walk of whole years, one
+// term after the other, the major luck a decade at a time). The engine's
+// closed forms are held against it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -83,8 +83,9 @@ void ForEveryDay(int32_t from, int32_t to, F f) {
 
 namespace loopform {
 
-// The algorithms as written, with the engine's state: its own month table
-// with the scratch entry [2]. Months must be 1..12, as the text requires.
+// The engine's day arithmetic and terms as loops, with the engine's state:
+// its own month table with the scratch entry [2]. Months must be 1..12: the
+// loops index the table with them.
 struct Engine {
   int32_t MonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 

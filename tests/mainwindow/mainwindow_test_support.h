@@ -55,7 +55,8 @@ struct YylFixture {
   }
 };
 
-// The two records of the worked examples, and a third so that grids of 2024 have their year.
+// The records of the lunar years 2022 and 2023 (its leap month after the second),
+// and of 2024 so that grids of 2024 have their year.
 inline YylFixture Record2022() {
   return {2022, {2022, 2, 1, 0, 0}, 0, 0, {30, 29, 30, 29, 29, 30, 29, 30, 29, 30, 30, 30}};
 }

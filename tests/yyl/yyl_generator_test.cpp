@@ -41,7 +41,7 @@ TEST(YylAstronomy, MomentsAgreeWithPublishedOnesToTheMinute) {
     double Computed;  // Julian Date
     double Expected;
   } cases[] = {
-      // Dynamical time, worked examples of Meeus, Astronomical Algorithms.
+      // Dynamical time, as Meeus computes these two in Astronomical Algorithms.
       {"new moon 1977-02-18 03:37:42 TD", NewMoonJde(-283), 2443192.65118},
       {"June solstice 1962-06-21 21:25:08 TD", SolarTermJde(1962, 12), 2437837.39245},
       // China Standard Time.

@@ -1,5 +1,6 @@
 // A small reader of the lunar-year file for the tests: the records by year and
-// the lunar date of a Gregorian day.
+// the lunar date of a Gregorian day. It reads the fields by their own offsets
+// rather than through formats/yyl_layout.h, as an independent check of it.
 #pragma once
 
 #include <array>

@@ -33,8 +33,6 @@ constexpr std::array<Field, 9> kFields{{
     {"career", nullptr, &TBmsdRec::CareerText},
 }};
 
-std::string Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
-
 std::string Trim(const std::string& s) {
   const auto first = s.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
@@ -118,12 +116,33 @@ void ReadField(Block& block, const std::string& name, const std::string& value, 
 
 }  // namespace
 
+namespace {
+
+// A key of the program's GB2312 table in UTF-8, the encoding of the source
+// and of the messages.
+std::string KeyToUtf8(const AnsiString& gb) {
+  iconv_t cd = iconv_open("UTF-8", "GB2312");
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert GB2312 to UTF-8");
+  std::string out(gb.size() * 2 + 4, '\0');  // two GB2312 bytes become three of UTF-8
+  char* in = const_cast<char*>(gb.data());
+  std::size_t inLeft = gb.size();
+  char* dst = out.data();
+  std::size_t dstLeft = out.size();
+  const std::size_t rc = iconv(cd, &in, &inLeft, &dst, &dstLeft);
+  iconv_close(cd);
+  if (rc == static_cast<std::size_t>(-1)) throw std::runtime_error("a reading key is not GB2312");
+  out.resize(out.size() - dstLeft);
+  return out;
+}
+
+}  // namespace
+
 const std::vector<std::string>& KeyNames() {
-  static const std::vector<std::string> names = {
-      Utf8(u8"甲尊"), Utf8(u8"乙奇"), Utf8(u8"丙奇"), Utf8(u8"丁奇"), Utf8(u8"戊仪"), Utf8(u8"己仪"),
-      Utf8(u8"庚仪"), Utf8(u8"辛仪"), Utf8(u8"壬仪"), Utf8(u8"癸仪"), Utf8(u8"休门"), Utf8(u8"死门"),
-      Utf8(u8"伤门"), Utf8(u8"杜门"), Utf8(u8"开门"), Utf8(u8"惊门"), Utf8(u8"生门"), Utf8(u8"景门"),
-  };
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const AnsiString& key : ReadingKeys()) out.push_back(KeyToUtf8(key));
+    return out;
+  }();
   return names;
 }
 

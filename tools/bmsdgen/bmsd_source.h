@@ -1,5 +1,5 @@
 // The reading file's source: blocks of UTF-8 text, one for each of the 18
-// keys, compiled into the 1560-byte records of bmsd.dat (browser/bmsd_layout.h).
+// keys, compiled into the 1560-byte records of bmsd.dat (formats/bmsd_layout.h).
 // A text holds at most kBmsdTextSize bytes of GB2312, two to a Chinese character.
 #pragma once
 
@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "browser/bmsd_layout.h"
+#include "formats/bmsd_layout.h"
+#include "formats/reading_keys.h"
 
 namespace bmsdgen {
 
-inline constexpr int kKeyCount = 18;
+inline constexpr int kKeyCount = kReadingKeyCount;
 inline constexpr int kMinScore = -10;
 inline constexpr int kMaxScore = 10;
 
@@ -23,7 +24,8 @@ class SourceError : public std::runtime_error {
   int Line;
 };
 
-// The 18 keys in UTF-8, the ten QiYi keys followed by the eight gate keys.
+// The 18 keys of ReadingKeys() in UTF-8, the ten QiYi keys followed by the
+// eight gate keys.
 const std::vector<std::string>& KeyNames();
 
 // Converts UTF-8 text to GB2312 (EUC-CN) with glibc's iconv; throws

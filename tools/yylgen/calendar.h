@@ -3,7 +3,7 @@
 // lunar-year file.
 #pragma once
 
-#include "mainwindow/yyl_layout.h"
+#include "formats/yyl_layout.h"
 #include "tools/yylgen/sky.h"
 
 #include <array>
