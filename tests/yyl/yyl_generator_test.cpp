@@ -102,6 +102,18 @@ TEST(YylGenerator, CommandLineWritesTheShippedRecords) {
   EXPECT_TRUE(std::equal(written.begin(), written.end(), shipped.begin()));
 }
 
+// The generator's default, the years that the calendar uses, writes the
+// shipped file byte for byte.
+TEST(YylGenerator, DefaultRangeWritesTheShippedFile) {
+  const toolstest::ScratchFolder folder;
+  const toolstest::CommandResult r = toolstest::RunIn(folder.Path(), YYLGEN_EXE, {"yyl.dat"});
+  ASSERT_EQ(r.Exit, 0) << r.Err;
+  EXPECT_NE(r.Out.find("wrote 1203 records for 1799..3001"), std::string::npos) << r.Out;
+  EXPECT_TRUE(yyltest::ReadBytes(folder / "yyl.dat") == yyltest::ReadBytes(yyltest::ShippedFile()))
+      << "regenerate data/yyl.dat with the default range";
+  EXPECT_EQ(r.Files, std::vector<std::string>{"yyl.dat"});
+}
+
 // yylgen as the checks of an output run it: three years past the table of
 // published months, which a run from before 1929 checks first at length.
 toolstest::Generator Yylgen() {
