@@ -31,6 +31,30 @@ double CivilMoment(int y, int mo, int d, int h, int mi) {
 
 int LunationOn(int y, int m, int d) { return NearestLunation(DayNoFromDate(y, m, d)); }
 
+// Julian Day Numbers at known dates, and every day of the file's years and
+// a year around them against a day-by-day walk of the calendar.
+TEST(YylAstronomy, DayNumbersAreJulianDayNumbers) {
+  EXPECT_EQ(DayNoFromDate(2000, 1, 1), 2451545);
+  EXPECT_EQ(DayNoFromDate(1858, 11, 17), 2400001);  // modified Julian day 0 begins at its midnight
+  EXPECT_EQ(DayNoFromDate(1582, 10, 15), 2299161);  // the first day of the Gregorian calendar
+  CivilDate walk{1798, 1, 1};
+  for (DayNo d = DayNoFromDate(1798, 1, 1); d <= DayNoFromDate(3002, 12, 31); ++d) {
+    const CivilDate c = DateFromDayNo(d);
+    ASSERT_TRUE(c.Year == walk.Year && c.Month == walk.Month && c.Day == walk.Day)
+        << d << ": " << c.Year << "-" << c.Month << "-" << c.Day;
+    ASSERT_EQ(DayNoFromDate(c.Year, c.Month, c.Day), d);
+    const bool leap = (walk.Year % 4 == 0 && walk.Year % 100 != 0) || walk.Year % 400 == 0;
+    const int length[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (++walk.Day > length[walk.Month - 1]) {
+      walk.Day = 1;
+      if (++walk.Month > 12) {
+        walk.Month = 1;
+        ++walk.Year;
+      }
+    }
+  }
+}
+
 TEST(YylAstronomy, DeltaTFollowsThePolynomials) {
   EXPECT_NEAR(DeltaTSeconds(2451544.5), 63.86, 0.01);                       // 2000.0
   EXPECT_NEAR(DeltaTSeconds(DayNoFromDate(1900, 1, 1) - 0.5), -2.79, 0.01);  // 1900.0
