@@ -3,10 +3,12 @@
 // the line at fault.
 #include "tests/bmsd/bmsd_reader.h"
 #include "tests/tools/command_run.h"
+#include "tests/tools/output_checks.h"
 #include "tools/bmsdgen/bmsd_source.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -220,6 +222,51 @@ TEST(BmsdGenerator, CommandLineRefusalWritesNothing) {
   EXPECT_TRUE(WIFEXITED(usageStatus) && WEXITSTATUS(usageStatus) == 2) << usageStatus;
   std::remove(source.c_str());
   std::remove(err.c_str());
+}
+
+// bmsdgen as the checks of an output run it: the shipped source into `out`.
+toolstest::Generator Bmsdgen() {
+  return {BMSDGEN_EXE, [](const std::string& out) { return std::vector<std::string>{ShippedSource(), out}; },
+          toolstest::ReadAll(ShippedFile())};
+}
+
+TEST(BmsdGenerator, FailedWriteKeepsThePreviousFile) { toolstest::ExpectFailedWriteKeepsThePreviousFile(Bmsdgen()); }
+
+TEST(BmsdGenerator, RefusesAnOutputThatIsNoRegularFile) { toolstest::ExpectOutputsThatAreNoFileRefused(Bmsdgen()); }
+
+TEST(BmsdGenerator, RenewsTheFileInPlace) { toolstest::ExpectFileRenewedInPlace(Bmsdgen()); }
+
+TEST(BmsdGenerator, RefusesAFileThatTheUserMayNotWrite) { toolstest::ExpectReadOnlyFileRefused(Bmsdgen()); }
+
+// The source is never written over, under whatever name the output gives it.
+TEST(BmsdGenerator, RefusesTheSourceAsItsOutput) {
+  const struct {
+    const char* Source;
+    const char* Out;
+  } cases[] = {
+      {"src.txt", "src.txt"},
+      {"src.txt", "./src.txt"},
+      {"src.txt", "hard.txt"},  // a hard link to the source
+      {"src.txt", "soft.txt"},  // a symbolic link to it
+      {"soft.txt", "src.txt"},
+      {"soft.txt", "hard.txt"},
+  };
+  const std::string source = toolstest::ReadAll(ShippedSource());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Source) + " " + c.Out);
+    const toolstest::ScratchFolder folder;
+    toolstest::WriteFile(folder / "src.txt", source);
+    ASSERT_EQ(::link((folder / "src.txt").c_str(), (folder / "hard.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("src.txt", (folder / "soft.txt").c_str()), 0);
+    toolstest::RunLimits limits;
+    limits.Seconds = toolstest::kRefusalSeconds;
+    const toolstest::CommandResult r = toolstest::RunIn(folder.Path(), BMSDGEN_EXE, {c.Source, c.Out}, limits);
+    EXPECT_EQ(r.Exit, 1) << r.Out << r.Err;
+    EXPECT_NE(r.Err.find(std::string(c.Out) + ": is the same file as " + c.Source), std::string::npos) << r.Err;
+    EXPECT_TRUE(toolstest::ReadAll(folder / "src.txt") == source) << "the source was changed";
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "soft.txt"));
+    EXPECT_EQ(r.Files, (std::vector<std::string>{"hard.txt", "soft.txt", "src.txt"})) << toolstest::Listing(r.Files);
+  }
 }
 
 // Help is answered with the usage; anything else that is not a source and a

@@ -2,10 +2,15 @@
 // what it printed, how it ended and which files it left behind.
 #pragma once
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,50 +27,101 @@ struct CommandResult {
   std::vector<std::string> Files;  // what the folder holds afterwards
 };
 
-inline std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
 inline std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// What a folder holds, by name.
+// What a folder holds, by name, in order.
 inline std::vector<std::string> FilesIn(const std::string& Folder) {
   std::vector<std::string> files;
   for (const auto& e : std::filesystem::directory_iterator(Folder)) files.push_back(e.path().filename());
+  std::sort(files.begin(), files.end());
   return files;
 }
 
-// Runs Program with Args in Folder.
-inline CommandResult RunInFolder(const std::string& Folder, const std::string& Program,
-                                 const std::vector<std::string>& Args) {
+// What a run may use. A run that takes longer than Seconds is ended by
+// SIGALRM, so that a command that blocks fails its test instead of hanging
+// the suite.
+struct RunLimits {
+  long long FileSize = -1;  // RLIMIT_FSIZE in bytes, or -1 for the inherited limit
+  unsigned Seconds = 900;
+  bool AsNobody = false;    // a run by root drops to the user nobody, whom permissions bind
+};
+
+// A new empty folder under /tmp, removed with whatever it holds at the end of its scope.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    char pattern[] = "/tmp/velmora_tool_XXXXXX";
+    if (mkdtemp(pattern) != nullptr) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  // The names that the folder holds, in order.
+  std::vector<std::string> Files() const {
+    return FilesIn(path_);
+  }
+
+ private:
+  std::string path_;
+};
+
+// Runs Program (looked up on PATH when it has no slash) with Args in Folder,
+// within Limits; Files lists the folder afterwards.
+inline CommandResult RunIn(const std::string& Folder, const std::string& Program, const std::vector<std::string>& Args,
+                           const RunLimits& Limits = {}) {
   CommandResult r;
-  const std::string out = Folder + ".out", err = Folder + ".err";
-  std::string cmd = "cd ";
-  cmd.append(Quoted(Folder)).append(" && ").append(Quoted(Program));
-  for (const std::string& a : Args) cmd.append(" ").append(Quoted(a));
-  cmd.append(" > ").append(Quoted(out)).append(" 2> ").append(Quoted(err));
-  const int status = std::system(cmd.c_str());
-  if (WIFEXITED(status)) r.Exit = WEXITSTATUS(status);
-  r.Out = ReadAll(out);
-  r.Err = ReadAll(err);
+  char outName[] = "/tmp/velmora_tool_out_XXXXXX";
+  char errName[] = "/tmp/velmora_tool_err_XXXXXX";
+  const int out = mkstemp(outName), err = mkstemp(errName);
+  std::vector<std::string> words{Program};
+  words.insert(words.end(), Args.begin(), Args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const pid_t pid = out < 0 || err < 0 ? -1 : fork();
+  if (pid == 0) {
+    // Only calls that are safe between fork and exec.
+    const rlimit size{static_cast<rlim_t>(Limits.FileSize), static_cast<rlim_t>(Limits.FileSize)};
+    const bool dropped = !Limits.AsNobody || geteuid() != 0 ||
+                         (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0);
+    if (!dropped || chdir(Folder.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
+        (Limits.FileSize >= 0 && setrlimit(RLIMIT_FSIZE, &size) != 0))
+      _exit(127);
+    alarm(Limits.Seconds);  // kept across exec
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (pid > 0) {
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) r.Exit = WEXITSTATUS(status);
+  }
+  for (int fd : {out, err})
+    if (fd >= 0) close(fd);
+  r.Out = ReadAll(outName);
+  r.Err = ReadAll(errName);
+  if (WIFSIGNALED(status)) r.Err += "[ended by signal " + std::to_string(WTERMSIG(status)) + "]";
+  std::filesystem::remove(outName);
+  std::filesystem::remove(errName);
   r.Files = FilesIn(Folder);
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
   return r;
 }
 
 // Runs Program with Args in a new empty folder and removes the folder after.
 inline CommandResult RunInEmptyFolder(const std::string& Program, const std::vector<std::string>& Args) {
-  char pattern[] = "/tmp/velmora_tool_XXXXXX";
-  if (mkdtemp(pattern) == nullptr) return {};
-  const CommandResult r = RunInFolder(pattern, Program, Args);
-  std::filesystem::remove_all(pattern);
-  return r;
+  const ScratchFolder folder;
+  if (folder.Path().empty()) return {};
+  return RunIn(folder.Path(), Program, Args);
 }
 
 // One command line of a table of cases and the exit status it must give.

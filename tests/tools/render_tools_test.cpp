@@ -144,7 +144,7 @@ TEST_P(FailedRenders, SayWhyAndWriteNoPicture) {
 
   std::vector<std::string> args = {"-k", "5", "60", c.Program};
   args.insert(args.end(), c.Args.begin(), c.Args.end());
-  const toolstest::CommandResult r = toolstest::RunInFolder(folder, "timeout", args);
+  const toolstest::CommandResult r = toolstest::RunIn(folder, "timeout", args);
   EXPECT_EQ(r.Exit, c.Exit) << r.Err;
   EXPECT_NE(r.Err.find(reinterpret_cast<const char*>(c.Says)), std::string::npos) << r.Err;
   // Nothing beside the data and what stood there before: no picture, no scratch file.

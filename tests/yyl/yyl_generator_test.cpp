@@ -3,13 +3,16 @@
 #include "tools/yylgen/calendar.h"
 #include "tools/yylgen/sky.h"
 #include "tests/tools/command_run.h"
+#include "tests/tools/output_checks.h"
 #include "tests/yyl/yyl_reader.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -27,6 +30,30 @@ double CivilMoment(int y, int mo, int d, int h, int mi) {
 }
 
 int LunationOn(int y, int m, int d) { return NearestLunation(DayNoFromDate(y, m, d)); }
+
+// Julian Day Numbers at known dates, and every day of the file's years and
+// a year around them against a day-by-day walk of the calendar.
+TEST(YylAstronomy, DayNumbersAreJulianDayNumbers) {
+  EXPECT_EQ(DayNoFromDate(2000, 1, 1), 2451545);
+  EXPECT_EQ(DayNoFromDate(1858, 11, 17), 2400001);  // modified Julian day 0 begins at its midnight
+  EXPECT_EQ(DayNoFromDate(1582, 10, 15), 2299161);  // the first day of the Gregorian calendar
+  CivilDate walk{1798, 1, 1};
+  for (DayNo d = DayNoFromDate(1798, 1, 1); d <= DayNoFromDate(3002, 12, 31); ++d) {
+    const CivilDate c = DateFromDayNo(d);
+    ASSERT_TRUE(c.Year == walk.Year && c.Month == walk.Month && c.Day == walk.Day)
+        << d << ": " << c.Year << "-" << c.Month << "-" << c.Day;
+    ASSERT_EQ(DayNoFromDate(c.Year, c.Month, c.Day), d);
+    const bool leap = (walk.Year % 4 == 0 && walk.Year % 100 != 0) || walk.Year % 400 == 0;
+    const int length[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (++walk.Day > length[walk.Month - 1]) {
+      walk.Day = 1;
+      if (++walk.Month > 12) {
+        walk.Month = 1;
+        ++walk.Year;
+      }
+    }
+  }
+}
 
 TEST(YylAstronomy, DeltaTFollowsThePolynomials) {
   EXPECT_NEAR(DeltaTSeconds(2451544.5), 63.86, 0.01);                       // 2000.0
@@ -97,6 +124,76 @@ TEST(YylGenerator, CommandLineWritesTheShippedRecords) {
   std::remove(out.c_str());
   ASSERT_EQ(written.size(), 5u * std::size_t{88});
   EXPECT_TRUE(std::equal(written.begin(), written.end(), shipped.begin()));
+}
+
+// The generator's default, the years that the calendar uses, writes the
+// shipped file byte for byte.
+TEST(YylGenerator, DefaultRangeWritesTheShippedFile) {
+  const toolstest::ScratchFolder folder;
+  const toolstest::CommandResult r = toolstest::RunIn(folder.Path(), YYLGEN_EXE, {"yyl.dat"});
+  ASSERT_EQ(r.Exit, 0) << r.Err;
+  EXPECT_NE(r.Out.find("wrote 1203 records for 1799..3001"), std::string::npos) << r.Out;
+  EXPECT_TRUE(yyltest::ReadBytes(folder / "yyl.dat") == yyltest::ReadBytes(yyltest::ShippedFile()))
+      << "regenerate data/yyl.dat with the default range";
+  EXPECT_EQ(r.Files, std::vector<std::string>{"yyl.dat"});
+}
+
+// yylgen as the checks of an output run it: three years past the table of
+// published months, which a run from before 1929 checks first at length.
+toolstest::Generator Yylgen() {
+  const std::string shipped = toolstest::ReadAll(yyltest::ShippedFile());
+  return {YYLGEN_EXE, [](const std::string& out) { return std::vector<std::string>{out, "2023", "2025"}; },
+          shipped.substr((2023 - 1799) * 88, 3 * 88)};
+}
+
+TEST(YylGenerator, FailedWriteKeepsThePreviousFile) { toolstest::ExpectFailedWriteKeepsThePreviousFile(Yylgen()); }
+
+TEST(YylGenerator, RefusesAnOutputThatIsNoRegularFile) { toolstest::ExpectOutputsThatAreNoFileRefused(Yylgen()); }
+
+TEST(YylGenerator, RenewsTheFileInPlace) { toolstest::ExpectFileRenewedInPlace(Yylgen()); }
+
+TEST(YylGenerator, RefusesAFileThatTheUserMayNotWrite) { toolstest::ExpectReadOnlyFileRefused(Yylgen()); }
+
+// Years outside the calendar's are refused at once, before the output is
+// looked at: the file there stays as it was and nothing is written beside it.
+TEST(YylGenerator, RefusesYearsOutsideTheCalendarBeforeTheOutputIsTouched) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"out.dat", "1798", "1800"},
+      {"out.dat", "3000", "3002"},
+      {"out.dat", "0", "0"},
+      {"out.dat", "100000000", "100000001"},
+      {"out.dat", "2147483646", "2147483647"},
+      {"out.dat", "-2147483648", "-2147483647"},
+      {"out.dat", "-2147483648", "2147483647"},
+      {"--near-midnight", "1", "5", "10"},
+      {"--near-midnight", "2147483646", "2147483647", "10"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    SCOPED_TRACE(args[1] + " " + args[2]);
+    const toolstest::ScratchFolder folder;
+    toolstest::WriteFile(folder / "out.dat", toolstest::kPreviousFile);
+    toolstest::RunLimits limits;
+    limits.Seconds = toolstest::kRefusalSeconds;
+    const toolstest::CommandResult r = toolstest::RunIn(folder.Path(), YYLGEN_EXE, args, limits);
+    EXPECT_EQ(r.Exit, 2) << r.Out << r.Err;
+    EXPECT_NE(r.Err.find("are not all within 1799..3001"), std::string::npos) << r.Err;
+    EXPECT_TRUE(toolstest::ReadAll(folder / "out.dat") == toolstest::kPreviousFile) << "the file was changed";
+    EXPECT_EQ(r.Files, std::vector<std::string>{"out.dat"}) << toolstest::Listing(r.Files);
+  }
+}
+
+// The calculation itself takes no year beyond the file: at the ends of an int
+// its day numbers would overflow.
+TEST(YylGenerator, CalculationRefusesYearsOutsideTheFile) {
+  Moments m;
+  EXPECT_THROW(m.Preload(1798, 1800, 1), std::out_of_range);
+  EXPECT_THROW(m.Preload(INT_MAX - 1, INT_MAX, 1), std::out_of_range);
+  EXPECT_THROW(m.Preload(INT_MIN, INT_MIN + 1, 1), std::out_of_range);
+  EXPECT_THROW(BuildYear(3002, m), std::out_of_range);
+  EXPECT_THROW(SuiMonths(1798, m), std::out_of_range);
+  EXPECT_THROW(SuiMonths(3003, m), std::out_of_range);
+  EXPECT_THROW(SuiMonths(INT_MAX, m), std::out_of_range);
+  EXPECT_THROW(BuildYear(INT_MIN, m), std::out_of_range);  // would take for ever
 }
 
 // Help is answered with the usage; anything else that the generator does not

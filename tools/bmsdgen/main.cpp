@@ -1,7 +1,10 @@
 // bmsdgen: writes the reading file from its UTF-8 source; see kUsage.
 // Nothing is written when the source is refused; the refusal names the line.
+// The output is put in place whole or not at all (tools/replace_file.h), and
+// never over the source itself.
 #include "tools/bmsdgen/bmsd_source.h"
 #include "tools/command_line.h"
+#include "tools/replace_file.h"
 
 #include <cstdio>
 #include <exception>
@@ -28,6 +31,8 @@ int main(int argc, char** argv) {
   if (!tools::IsPath(sourcePath) || !tools::IsPath(outPath))
     return tools::ShowUsage(kUsage, "bmsdgen: a file name may not begin with '-'");
   try {
+    // Refused before the source is read: an output that no file may replace.
+    tools::ReplacementTarget(outPath, {sourcePath});
     std::ifstream in(sourcePath, std::ios::binary);
     if (!in) {
       std::perror(sourcePath.c_str());
@@ -36,17 +41,7 @@ int main(int argc, char** argv) {
     const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::vector<unsigned char> bytes = bmsdgen::Compile(source);
 
-    std::FILE* out = std::fopen(outPath.c_str(), "wb");
-    if (!out) {
-      std::perror(outPath.c_str());
-      return 1;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    if (std::fclose(out) != 0 || !written) {
-      std::perror(outPath.c_str());
-      std::remove(outPath.c_str());
-      return 1;
-    }
+    tools::ReplaceFile(outPath, bytes, {sourcePath});
     std::printf("bmsdgen: wrote %zu records to %s\n", bytes.size() / kBmsdRecordSize, outPath.c_str());
     return 0;
   } catch (const bmsdgen::SourceError& e) {

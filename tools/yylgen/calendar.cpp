@@ -40,6 +40,15 @@ bool ReadAll(int fd, void* data, std::size_t size) {
   return true;
 }
 
+// Years beyond the file are refused before any day number is formed of them,
+// which at the limits of an int would overflow.
+void RequireYears(int first, int last, int lastAllowed) {
+  for (int y : {first, last})
+    if (y < kFirstYear || y > lastAllowed)
+      throw std::out_of_range("the year " + std::to_string(y) + " lies outside " + std::to_string(kFirstYear) +
+                              ".." + std::to_string(lastAllowed));
+}
+
 DayNo Day(const CivilDate& d) { return DayNoFromDate(d.Year, d.Month, d.Day); }
 
 const std::map<DayNo, DayNo>& PublishedStarts() {
@@ -128,6 +137,7 @@ double Moments::SolarTerm(int year, int n) {
 }
 
 void Moments::Preload(int first, int last, int workers) {
+  RequireYears(first, last, kLastYear);
   struct Task {
     int Year;  // 0 for a new moon
     int N;     // lunation number, or term number
@@ -191,6 +201,7 @@ void Moments::Preload(int first, int last, int workers) {
 }
 
 std::vector<LunarMonth> SuiMonths(int y, Moments& m) {
+  RequireYears(y, y, kLastYear + 1);
   const DayNo solsticeBefore = CivilDay(m.SolarTerm(y - 1, 24));
   const DayNo solstice = CivilDay(m.SolarTerm(y, 24));
   const int kA = LunationHolding(solsticeBefore, m);
@@ -237,6 +248,7 @@ std::vector<LunarMonth> SuiMonths(int y, Moments& m) {
 }
 
 TYylRec BuildYear(int y, Moments& m) {
+  RequireYears(y, y, kLastYear);
   const std::vector<LunarMonth> first = SuiMonths(y, m);
   const std::vector<LunarMonth> second = SuiMonths(y + 1, m);
   auto firstMonth = [](const std::vector<LunarMonth>& v) {

@@ -15,6 +15,17 @@
 
 namespace yylgen {
 
+// The lunar years that the file holds, named by the Gregorian year in which
+// each begins. The main window shows the years 1800..3000, and the days of a
+// January before its lunar new year belong to the lunar year begun the year
+// before, hence 1799. The record of 3001 closes the year 3000: its new year is
+// the day on which the last month of 3000 ends, so that the file shows of
+// every year it serves that its months run up to the next new year. Nothing
+// outside these years is computed: the functions below that take a year throw
+// std::out_of_range for any other.
+inline constexpr int kFirstYear = 1799;
+inline constexpr int kLastYear = 3001;
+
 // A month of the calendar: the civil day it begins on, its number 1..12 and
 // whether it is a leap month.
 struct LunarMonth {
@@ -43,7 +54,7 @@ class Moments {
   double NewMoon(int k);
   double SolarTerm(int year, int n);
   // Computes every new moon and principal term that the years first..last
-  // need, with up to `workers` processes.
+  // (within kFirstYear..kLastYear) need, with up to `workers` processes.
   void Preload(int first, int last, int workers);
 
  private:
@@ -56,7 +67,8 @@ int NearestLunation(DayNo d);
 
 // The months from the eleventh month that holds the winter solstice of year
 // y - 1 up to the eleventh month that holds the winter solstice of year y; the
-// last entry is that closing eleventh month.
+// last entry is that closing eleventh month. y lies in kFirstYear..kLastYear + 1,
+// the years that the records need.
 std::vector<LunarMonth> SuiMonths(int y, Moments& m);
 
 // The record of the lunar year that begins in the Gregorian year y, as the

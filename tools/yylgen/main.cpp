@@ -1,5 +1,7 @@
-// yylgen: writes the calendar's lunar-year file; see kUsage.
+// yylgen: writes the calendar's lunar-year file; see kUsage. The file is put
+// in place whole or not at all (tools/replace_file.h).
 #include "tools/command_line.h"
+#include "tools/replace_file.h"
 #include "tools/yylgen/calendar.h"
 
 #include <charconv>
@@ -19,7 +21,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: yylgen <out-file> [first-year last-year]\n"
-    "         writes the lunar-year records of those years, 1799..3001 by default\n"
+    "         writes the lunar-year records of those years within 1799..3001, the\n"
+    "         years that the calendar uses, all of them by default\n"
     "       yylgen --near-midnight <first-year> <last-year> <minutes>\n"
     "         lists the new moons and principal terms of those years that fall\n"
     "         within that many minutes of midnight, China Standard Time, with the\n"
@@ -31,6 +34,20 @@ bool IsMinutes(const std::string& Text) {
   const char* end = Text.data() + Text.size();
   const auto [at, ec] = std::from_chars(Text.data(), end, v);
   return !Text.empty() && ec == std::errc() && at == end && v >= 0;
+}
+
+// The years of the file, in order; otherwise says why not on standard error.
+bool YearsTaken(int first, int last) {
+  if (first > last) {
+    std::fprintf(stderr, "yylgen: empty range of years\n");
+    return false;
+  }
+  if (first < kFirstYear || last > kLastYear) {
+    std::fprintf(stderr, "yylgen: the years %d..%d are not all within %d..%d, the years of the calendar\n", first,
+                 last, kFirstYear, kLastYear);
+    return false;
+  }
+  return true;
 }
 
 int Workers() {
@@ -107,7 +124,10 @@ int main(int argc, char** argv) {
       if (args.Options.size() != 1 || op.size() != 3 || !tools::IsInteger(op[0]) || !tools::IsInteger(op[1]) ||
           !IsMinutes(op[2]))
         return tools::ShowUsage(kUsage, "yylgen: --near-midnight takes two years and a number of minutes");
-      return NearMidnight(std::stoi(op[0]), std::stoi(op[1]), std::stod(op[2]));
+      const int first = std::stoi(op[0]);
+      const int last = std::stoi(op[1]);
+      if (!YearsTaken(first, last)) return 2;
+      return NearMidnight(first, last, std::stod(op[2]));
     }
     if (op.size() != 1 && op.size() != 3)
       return tools::ShowUsage(kUsage, "yylgen: give the file to write, and either no years or two");
@@ -115,12 +135,11 @@ int main(int argc, char** argv) {
     if (op.size() == 3 && (!tools::IsInteger(op[1]) || !tools::IsInteger(op[2])))
       return tools::ShowUsage(kUsage, "yylgen: the years are whole numbers");
     const std::string& outPath = op[0];
-    const int first = op.size() == 3 ? std::stoi(op[1]) : 1799;
-    const int last = op.size() == 3 ? std::stoi(op[2]) : 3001;
-    if (first > last) {
-      std::fprintf(stderr, "yylgen: empty range of years\n");
-      return 2;
-    }
+    const int first = op.size() == 3 ? std::stoi(op[1]) : kFirstYear;
+    const int last = op.size() == 3 ? std::stoi(op[2]) : kLastYear;
+    if (!YearsTaken(first, last)) return 2;
+    // Refused before the computation: an output that no file may replace.
+    tools::ReplacementTarget(outPath);
     const auto start = std::chrono::steady_clock::now();
     Moments m;
     m.Preload(first, last, Workers());
@@ -131,23 +150,12 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
-    std::FILE* out = std::fopen(outPath.c_str(), "wb");
-    if (!out) {
-      std::perror(outPath.c_str());
-      return 1;
-    }
+    std::vector<unsigned char> bytes;
     for (int y = first; y <= last; ++y) {
-      const TYylRecordBytes bytes = EncodeYylRecord(BuildYear(y, m));
-      if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
-        std::perror(outPath.c_str());
-        std::fclose(out);
-        return 1;
-      }
+      const TYylRecordBytes record = EncodeYylRecord(BuildYear(y, m));
+      bytes.insert(bytes.end(), record.begin(), record.end());
     }
-    if (std::fclose(out) != 0) {
-      std::perror(outPath.c_str());
-      return 1;
-    }
+    tools::ReplaceFile(outPath, bytes);
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("yylgen: wrote %d records for %d..%d to %s in %.1f s\n", last - first + 1, first, last, outPath.c_str(), secs);
     return 0;

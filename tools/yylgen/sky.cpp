@@ -1,5 +1,7 @@
 #include "tools/yylgen/sky.h"
 
+#include "base/civil_days.h"
+
 #include <libnova/earth.h>
 #include <libnova/lunar.h>
 #include <libnova/nutation.h>
@@ -14,6 +16,10 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180.0;
 constexpr double kArcsec = 1.0 / 3600.0;  // in degrees
 constexpr double kJ2000 = 2451545.0;
+// The Julian Day Number of day 0 of the day-number pivot, 1 January of the
+// year 0 (proleptic Gregorian).
+constexpr DayNo kJdnOfDayZero = 1721060;
+static_assert(civil::DayNumber(2000, 1, 1) + kJdnOfDayZero == static_cast<DayNo>(kJ2000));
 
 double Wrap180(double deg) {
   double r = std::fmod(deg, 360.0);
@@ -86,25 +92,11 @@ double LunarLongitudeWithoutNutation(double jde) {
 
 }  // namespace
 
-DayNo DayNoFromDate(int year, int month, int day) {
-  const std::int64_t a = (14 - month) / 12;
-  const std::int64_t y = static_cast<std::int64_t>(year) + 4800 - a;
-  const std::int64_t m = month + 12 * a - 3;
-  return day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
-}
+DayNo DayNoFromDate(int year, int month, int day) { return civil::DayNumber(year, month, day) + kJdnOfDayZero; }
 
 CivilDate DateFromDayNo(DayNo d) {
-  const std::int64_t a = d + 32044;
-  const std::int64_t b = (4 * a + 3) / 146097;
-  const std::int64_t c = a - 146097 * b / 4;
-  const std::int64_t e = (4 * c + 3) / 1461;
-  const std::int64_t f = c - 1461 * e / 4;
-  const std::int64_t m = (5 * f + 2) / 153;
-  CivilDate out;
-  out.Day = static_cast<int>(f - (153 * m + 2) / 5 + 1);
-  out.Month = static_cast<int>(m + 3 - 12 * (m / 10));
-  out.Year = static_cast<int>(100 * b + e - 4800 + m / 10);
-  return out;
+  const civil::Ymd c = civil::FromDays(d - kJdnOfDayZero);
+  return {static_cast<int>(c.Year), c.Month, c.Day};
 }
 
 double DeltaTSeconds(double jd) {

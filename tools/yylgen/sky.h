@@ -16,6 +16,8 @@ struct CivilDate {
   int Day;
 };
 
+// Conversions on the day-number pivot of base/civil_days.h, shifted to Julian
+// Day Numbers; month 1..12.
 DayNo DayNoFromDate(int year, int month, int day);
 CivilDate DateFromDayNo(DayNo d);
 
