@@ -3,14 +3,12 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 
 #include "platform/dialogs.h"
 #include "platform/internal/dispatch_depth.h"
 #include "platform/internal/form_registry.h"
 #include "platform/internal/qt_application.h"
-#include "platform/internal/test_hooks.h"
 
 namespace platform_internal {
 
@@ -34,15 +32,6 @@ TForm*& AdoptedMainForm() {
 namespace {
 
 TApplication g_application;
-bool g_cleanupRegistered = false;
-
-void CleanUpAtExit() {
-  // Under the test driver Qt's lazily made statics may be gone by now, so
-  // the forms and the Qt application are left to the system there.
-  if (platform_internal::Hooks().KeepQtApplicationAtExit) return;
-  if (Application != nullptr) Application->DestroyForms();
-  delete QApplication::instance();
-}
 
 }  // namespace
 
@@ -53,22 +42,20 @@ TApplication::TApplication() {
 }
 
 TApplication::~TApplication() {
-  if (this == &g_application && platform_internal::Hooks().KeepQtApplicationAtExit) {
-    for (auto& f : forms_) (void)f.release();  // see CleanUpAtExit
+  // The program's own application object goes with the process's statics,
+  // after Qt's statics that were made while it ran. Forms still held then
+  // (by a program that made them but never ran the loop nor freed them)
+  // cannot be torn down any more while the Qt application lives: they are
+  // left to the system with it.
+  if (this == &g_application && platform_internal::QtApplicationExists()) {
+    for (auto& f : forms_) (void)f.release();
     forms_.clear();
   }
   DestroyForms();
   if (Application == this) Application = (this == &g_application) ? nullptr : &g_application;
 }
 
-void TApplication::Initialize() {
-  platform_internal::EnsureQtApplication();
-  if (!g_cleanupRegistered) {
-    g_cleanupRegistered = true;
-    // Registered after Qt's own statics exist, so it runs before they go.
-    std::atexit(CleanUpAtExit);
-  }
-}
+void TApplication::Initialize() { platform_internal::EnsureQtApplication(); }
 
 void TApplication::Adopt(std::unique_ptr<TForm> Form) {
   if (forms_.empty() && platform_internal::AdoptedMainForm() == nullptr)
@@ -88,8 +75,13 @@ void TApplication::Run() {
   if (main == nullptr) return;
   main->Show();
   if (main->Visible()) QApplication::exec();
-  // The run is over: the forms go while Qt is still whole.
+  // The run is over. Everything goes now, in order, while Qt is still whole:
+  // first the forms, then the Qt application with whatever windows Qt
+  // itself still holds. Once the process's statics begin to go, parts of Qt
+  // that this teardown needs (made when a second window first showed) are
+  // already gone.
   DestroyForms();
+  platform_internal::DestroyQtApplication();
 }
 
 void TApplication::SetTitle(const AnsiString& Title) { title_ = Title; }

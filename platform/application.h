@@ -20,14 +20,16 @@ class TApplication {
     Ref = form.get();
     Adopt(std::move(form));
   }
-  void Run();  // shows the main form and returns when it has closed
+  // Shows the main form and returns when it has closed, having freed the
+  // forms and then Qt's application object: the program's teardown is done
+  // before the process's static destruction begins.
+  void Run();
   TForm* MainForm() const;
 
   // The title of the exception box and the message dialogs.
   void SetTitle(const AnsiString& Title);
   AnsiString Title() const;
-  // Destroys the forms made by CreateForm (also done when Run returns, and
-  // at the program's exit).
+  // Destroys the forms made by CreateForm (also done when Run returns).
   void DestroyForms();
 
  private:
