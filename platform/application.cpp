@@ -9,6 +9,7 @@
 #include "platform/internal/dispatch_depth.h"
 #include "platform/internal/form_registry.h"
 #include "platform/internal/qt_application.h"
+#include "platform/internal/qt_call.h"
 
 namespace platform_internal {
 
@@ -27,11 +28,42 @@ TForm*& AdoptedMainForm() {
   return form;
 }
 
+std::exception_ptr*& HeldException() {
+  static std::exception_ptr* held = nullptr;
+  return held;
+}
+
+void CallQt(const std::function<void()>& Call) {
+  std::exception_ptr failure;
+  std::exception_ptr*& held = HeldException();
+  struct Restore {
+    std::exception_ptr*& held;
+    std::exception_ptr* outer;
+    ~Restore() { held = outer; }
+  } restore{held, held};
+  held = &failure;
+  Call();
+  if (failure) std::rethrow_exception(failure);
+}
+
 }  // namespace platform_internal
 
 namespace {
 
 TApplication g_application;
+
+// While a handler runs, the exceptions of the handlers that it runs directly
+// go on up through it: no CallQt of its own is open yet.
+class HandlerScope {
+ public:
+  HandlerScope() : outer_(platform_internal::HeldException()) { platform_internal::HeldException() = nullptr; }
+  ~HandlerScope() { platform_internal::HeldException() = outer_; }
+  HandlerScope(const HandlerScope&) = delete;
+  HandlerScope& operator=(const HandlerScope&) = delete;
+
+ private:
+  std::exception_ptr* outer_;
+};
 
 }  // namespace
 
@@ -101,11 +133,27 @@ void DispatchEvent(const std::function<void()>& Handler) {
   if (!Handler) return;
   int& depth = platform_internal::DispatchDepth();
   if (depth > 0) {
-    Handler();
+    std::exception_ptr* const held = platform_internal::HeldException();
+    if (held == nullptr) {
+      // Called by the layer itself, or by Qt outside any CallQt: the
+      // exception goes on up.
+      Handler();
+      return;
+    }
+    // Called by Qt from inside a CallQt: its exception is held for CallQt;
+    // once one is held, the failed handler's work is over.
+    if (*held) return;
+    HandlerScope scope;
+    try {
+      Handler();
+    } catch (...) {
+      *held = std::current_exception();
+    }
     return;
   }
   AnsiString message;
   bool failed = false;
+  HandlerScope scope;
   ++depth;
   try {
     Handler();

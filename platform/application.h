@@ -43,5 +43,6 @@ extern TApplication* Application;
 // Runs an event handler the way the message loop does: an Exception that ends
 // it is shown in the application's exception box, and the program goes on.
 // Handlers called from inside another handler (a value assigned by code)
-// run directly, so that their exception ends the outer handler too.
+// run directly, so that their exception ends the outer handler too; where Qt
+// lies in between, the layer carries the exception across it (CallQt).
 void DispatchEvent(const std::function<void()>& Handler);
