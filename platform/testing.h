@@ -42,7 +42,8 @@ int32_t DialogCount();           // message dialogs shown so far
 AnsiString LastExceptionText();  // the exception box's last message
 int32_t ExceptionCount();        // exception boxes shown so far
 void CloseActiveModal(int32_t ModalResult = mrCancel);
-// Presses a form's close box, as the window system delivers it.
+// Presses a form's close box: the form gets the close request that the
+// window system sends for it.
 void PressCloseBox(TForm* Form);
 
 // Runs Step from the message loop at its first turn at which no modal form
