@@ -1,5 +1,6 @@
 # In the sanitizer build, a test, benchmark or render tool executable gets the
-# leak suppressions for the libraries under Qt.
+# leak suppression for what Qt's font database keeps until the process ends
+# (cmake/sanitizer_defaults.cpp).
 function(velmora_add_sanitizer_defaults name)
   if(VELMORA_SANITIZE)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_defaults.cpp)

@@ -1,17 +1,13 @@
 // Linked into every test, benchmark and render tool of the sanitizer build.
 //
-// Qt and the font libraries under it keep caches alive until the process
-// ends, which LeakSanitizer reports as leaks. They are not ours: suppress
-// leaks whose allocation passes through those libraries, and keep leak
-// detection for everything else.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n"
-         "leak:libfreetype\n"
-         "leak:libharfbuzz\n"
-         "leak:libglib\n"
-         "leak:libgobject\n"
-         "leak:libdbus\n"
-         "leak:libxkbcommon\n"
-         "leak:libicu\n"
-         "leak:libQt6\n";
-}
+// These programs leave Qt's application object alive at their end (only the
+// program's own run, Application->Run(), tears it down), and Qt's font
+// database then keeps the patterns and the configuration that fontconfig
+// made for it until the process ends; LeakSanitizer reports them. They are
+// allocated inside fontconfig by functions that its stacks name only by
+// their address in the library, so the library is named. Fontconfig calls
+// no code of ours, so this hides no leak of an event handler: every handler
+// runs under Qt's event loop, and the libraries of that loop (Qt, glib) are
+// not suppressed. A leak inside a handler is reported, as the
+// LeakInHandlerIsReported tests check.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

@@ -3,14 +3,13 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 
 #include "platform/dialogs.h"
 #include "platform/internal/dispatch_depth.h"
 #include "platform/internal/form_registry.h"
 #include "platform/internal/qt_application.h"
-#include "platform/internal/test_hooks.h"
+#include "platform/internal/qt_call.h"
 
 namespace platform_internal {
 
@@ -29,20 +28,42 @@ TForm*& AdoptedMainForm() {
   return form;
 }
 
+std::exception_ptr*& HeldException() {
+  static std::exception_ptr* held = nullptr;
+  return held;
+}
+
+void CallQt(const std::function<void()>& Call) {
+  std::exception_ptr failure;
+  std::exception_ptr*& held = HeldException();
+  struct Restore {
+    std::exception_ptr*& held;
+    std::exception_ptr* outer;
+    ~Restore() { held = outer; }
+  } restore{held, held};
+  held = &failure;
+  Call();
+  if (failure) std::rethrow_exception(failure);
+}
+
 }  // namespace platform_internal
 
 namespace {
 
 TApplication g_application;
-bool g_cleanupRegistered = false;
 
-void CleanUpAtExit() {
-  // Under the test driver Qt's lazily made statics may be gone by now, so
-  // the forms and the Qt application are left to the system there.
-  if (platform_internal::Hooks().KeepQtApplicationAtExit) return;
-  if (Application != nullptr) Application->DestroyForms();
-  delete QApplication::instance();
-}
+// While a handler runs, the exceptions of the handlers that it runs directly
+// go on up through it: no CallQt of its own is open yet.
+class HandlerScope {
+ public:
+  HandlerScope() : outer_(platform_internal::HeldException()) { platform_internal::HeldException() = nullptr; }
+  ~HandlerScope() { platform_internal::HeldException() = outer_; }
+  HandlerScope(const HandlerScope&) = delete;
+  HandlerScope& operator=(const HandlerScope&) = delete;
+
+ private:
+  std::exception_ptr* outer_;
+};
 
 }  // namespace
 
@@ -53,22 +74,20 @@ TApplication::TApplication() {
 }
 
 TApplication::~TApplication() {
-  if (this == &g_application && platform_internal::Hooks().KeepQtApplicationAtExit) {
-    for (auto& f : forms_) (void)f.release();  // see CleanUpAtExit
+  // The program's own application object goes with the process's statics,
+  // after Qt's statics that were made while it ran. Forms still held then
+  // (by a program that made them but never ran the loop nor freed them)
+  // cannot be torn down any more while the Qt application lives: they are
+  // left to the system with it.
+  if (this == &g_application && platform_internal::QtApplicationExists()) {
+    for (auto& f : forms_) (void)f.release();
     forms_.clear();
   }
   DestroyForms();
   if (Application == this) Application = (this == &g_application) ? nullptr : &g_application;
 }
 
-void TApplication::Initialize() {
-  platform_internal::EnsureQtApplication();
-  if (!g_cleanupRegistered) {
-    g_cleanupRegistered = true;
-    // Registered after Qt's own statics exist, so it runs before they go.
-    std::atexit(CleanUpAtExit);
-  }
-}
+void TApplication::Initialize() { platform_internal::EnsureQtApplication(); }
 
 void TApplication::Adopt(std::unique_ptr<TForm> Form) {
   if (forms_.empty() && platform_internal::AdoptedMainForm() == nullptr)
@@ -88,8 +107,13 @@ void TApplication::Run() {
   if (main == nullptr) return;
   main->Show();
   if (main->Visible()) QApplication::exec();
-  // The run is over: the forms go while Qt is still whole.
+  // The run is over. Everything goes now, in order, while Qt is still whole:
+  // first the forms, then the Qt application with whatever windows Qt
+  // itself still holds. Once the process's statics begin to go, parts of Qt
+  // that this teardown needs (made when a second window first showed) are
+  // already gone.
   DestroyForms();
+  platform_internal::DestroyQtApplication();
 }
 
 void TApplication::SetTitle(const AnsiString& Title) { title_ = Title; }
@@ -109,11 +133,27 @@ void DispatchEvent(const std::function<void()>& Handler) {
   if (!Handler) return;
   int& depth = platform_internal::DispatchDepth();
   if (depth > 0) {
-    Handler();
+    std::exception_ptr* const held = platform_internal::HeldException();
+    if (held == nullptr) {
+      // Called by the layer itself, or by Qt outside any CallQt: the
+      // exception goes on up.
+      Handler();
+      return;
+    }
+    // Called by Qt from inside a CallQt: its exception is held for CallQt;
+    // once one is held, the failed handler's work is over.
+    if (*held) return;
+    HandlerScope scope;
+    try {
+      Handler();
+    } catch (...) {
+      *held = std::current_exception();
+    }
     return;
   }
   AnsiString message;
   bool failed = false;
+  HandlerScope scope;
   ++depth;
   try {
     Handler();

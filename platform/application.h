@@ -20,14 +20,16 @@ class TApplication {
     Ref = form.get();
     Adopt(std::move(form));
   }
-  void Run();  // shows the main form and returns when it has closed
+  // Shows the main form and returns when it has closed, having freed the
+  // forms and then Qt's application object: the program's teardown is done
+  // before the process's static destruction begins.
+  void Run();
   TForm* MainForm() const;
 
   // The title of the exception box and the message dialogs.
   void SetTitle(const AnsiString& Title);
   AnsiString Title() const;
-  // Destroys the forms made by CreateForm (also done when Run returns, and
-  // at the program's exit).
+  // Destroys the forms made by CreateForm (also done when Run returns).
   void DestroyForms();
 
  private:
@@ -41,5 +43,6 @@ extern TApplication* Application;
 // Runs an event handler the way the message loop does: an Exception that ends
 // it is shown in the application's exception box, and the program goes on.
 // Handlers called from inside another handler (a value assigned by code)
-// run directly, so that their exception ends the outer handler too.
+// run directly, so that their exception ends the outer handler too; where Qt
+// lies in between, the layer carries the exception across it (CallQt).
 void DispatchEvent(const std::function<void()>& Handler);

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/internal/codec.h"
 #include "platform/internal/colors.h"
+#include "platform/internal/qt_call.h"
 
 namespace {
 class EditWidget : public QLineEdit {
@@ -23,6 +24,9 @@ TEdit::TEdit(TWinControl* Parent) : TWinControl(Parent) {
   platform_internal::MarkAsTextField(Widget());
 }
 
-void TEdit::SetText(const AnsiString& Text) { W(this)->setText(platform_internal::ToQString(Text)); }
+void TEdit::SetText(const AnsiString& Text) {
+  const QString text = platform_internal::ToQString(Text);
+  platform_internal::CallQt([&] { W(this)->setText(text); });
+}
 AnsiString TEdit::Text() const { return platform_internal::FromQString(W(this)->text()); }
 void TEdit::SetReadOnly(bool ReadOnly) { W(this)->setReadOnly(ReadOnly); }

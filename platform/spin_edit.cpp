@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/internal/codec.h"
 #include "platform/internal/colors.h"
+#include "platform/internal/qt_call.h"
 
 struct TSpinEdit::Impl {
   TSpinEdit* self = nullptr;
@@ -135,7 +136,7 @@ void TSpinEdit::SetIncrement(int32_t Increment) { impl_->increment = Increment; 
 void TSpinEdit::SetValue(int32_t Value) {
   const QString text = QString::number(impl_->Hold(Value));
   // Setting an equal text raises no change.
-  if (W(this)->Line()->text() != text) W(this)->Line()->setText(text);
+  if (W(this)->Line()->text() != text) platform_internal::CallQt([&] { W(this)->Line()->setText(text); });
 }
 
 int32_t TSpinEdit::Value() const {
@@ -144,7 +145,10 @@ int32_t TSpinEdit::Value() const {
   return v;
 }
 
-void TSpinEdit::SetText(const AnsiString& Text) { W(this)->Line()->setText(platform_internal::ToQString(Text)); }
+void TSpinEdit::SetText(const AnsiString& Text) {
+  const QString text = platform_internal::ToQString(Text);
+  platform_internal::CallQt([&] { W(this)->Line()->setText(text); });
+}
 AnsiString TSpinEdit::Text() const { return platform_internal::FromQString(W(this)->Line()->text()); }
 
 void TSpinEdit::StepBy(int32_t Steps) {

@@ -31,6 +31,7 @@
 #include "platform/internal/colors.h"
 #include "platform/internal/form_registry.h"
 #include "platform/internal/modal_stack.h"
+#include "platform/internal/qt_application.h"
 #include "platform/internal/test_hooks.h"
 
 namespace testing_driver {
@@ -124,7 +125,6 @@ void EnsureApplication() {
   if (!hooks.ModalShown) {
     hooks.ModalShown = OnModalShown;
     hooks.DialogText = OnDialogText;
-    hooks.KeepQtApplicationAtExit = true;
     hooks.Beep = [] { ++State().beepCount; };
     hooks.OpenUrl = [](const AnsiString& Url) {
       ++State().openUrlCount;
@@ -293,6 +293,22 @@ TTitleBarBoxes TitleBarBoxes(const TForm* Form) {
 }
 
 void CloseActiveModal(int32_t ModalResult) { platform_internal::EndInnermostModal(ModalResult); }
+
+void PressCloseBox(TForm* Form) { Form->Widget()->close(); }
+
+void RunWhenIdle(std::function<void()> Step) {
+  EnsureApplication();
+  // Owned by the Qt application, so a step still waiting when the run ends goes with it.
+  QTimer::singleShot(1, QCoreApplication::instance(), [Step = std::move(Step)]() mutable {
+    if (platform_internal::InnermostModal() != nullptr) {
+      RunWhenIdle(std::move(Step));
+      return;
+    }
+    Step();
+  });
+}
+
+bool QtApplicationExists() { return platform_internal::QtApplicationExists(); }
 
 void WatchCanvas(const TCanvas* Canvas) {
   EnsureApplication();

@@ -51,6 +51,18 @@ int32_t DialogCount();           // message dialogs shown so far
 AnsiString LastExceptionText();  // the exception box's last message
 int32_t ExceptionCount();        // exception boxes shown so far
 void CloseActiveModal(int32_t ModalResult = mrCancel);
+// Presses a form's close box: the form gets the close request that the
+// window system sends for it.
+void PressCloseBox(TForm* Form);
+
+// Runs Step from the message loop at its first turn at which no modal form
+// or dialog is open, as a test's own body runs: the handlers that its clicks
+// and keys set off run as the loop runs them. For scripts of a whole run of
+// the program through Application->Run().
+void RunWhenIdle(std::function<void()> Step);
+// Whether Qt's application object exists; Application->Run() ends it before
+// it returns.
+bool QtApplicationExists();
 
 // The form whose window a form's window belongs to, as the window system is
 // told (it keeps the window above that form and minimises and restores the

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/internal/qt_call.h"
 
 struct TTrackBar::Impl {
   int32_t lineSize = 1;
@@ -78,8 +79,12 @@ TTrackBar::TTrackBar(TWinControl* Parent) : TWinControl(Parent), impl_(std::make
 
 TTrackBar::~TTrackBar() = default;
 
-void TTrackBar::SetRange(int32_t Min, int32_t Max) { W(this)->setRange(Min, Max); }
-void TTrackBar::SetPosition(int32_t Position) { W(this)->setValue(Position); }
+void TTrackBar::SetRange(int32_t Min, int32_t Max) {
+  platform_internal::CallQt([&] { W(this)->setRange(Min, Max); });
+}
+void TTrackBar::SetPosition(int32_t Position) {
+  platform_internal::CallQt([&] { W(this)->setValue(Position); });
+}
 int32_t TTrackBar::Position() const { return W(this)->value(); }
 int32_t TTrackBar::Min() const { return W(this)->minimum(); }
 int32_t TTrackBar::Max() const { return W(this)->maximum(); }

@@ -36,4 +36,8 @@ void EnsureQtApplication() {
   ApplyFixedLook(app);
 }
 
+bool QtApplicationExists() { return QApplication::instance() != nullptr; }
+
+void DestroyQtApplication() { delete QApplication::instance(); }
+
 }  // namespace platform_internal

@@ -19,9 +19,6 @@ namespace platform_internal {
 struct TestHooks {
   std::function<void(TForm* Form)> ModalShown;
   std::function<void(const AnsiString& Text, bool IsExceptionBox)> DialogText;
-  // The test tool's own static devices outlive the program's exit handlers,
-  // so under the driver the Qt application object is left to the system.
-  bool KeepQtApplicationAtExit = false;
   // Under the driver the beep and the opening of a web address are recorded
   // instead of done, so that no test makes a sound or starts a browser.
   std::function<void()> Beep;
