@@ -431,6 +431,12 @@ AnsiString DrawingFamily(const TControl* Control) {
   return platform_internal::FromQString(QFontInfo(Control->Widget()->font()).family());
 }
 
+int32_t ShownBoxWidth() {
+  const platform_internal::ModalEntry* entry = platform_internal::InnermostModal();
+  if (entry == nullptr || entry->Box == nullptr || !entry->Box->isVisible()) return -1;
+  return entry->Box->frameGeometry().width();
+}
+
 std::vector<AnsiString> DrawingFamilies(const TControl* Control, const AnsiString& Text) {
   const QString text = platform_internal::ToQString(Text);
   QTextLayout layout(text, Control->Widget()->font());

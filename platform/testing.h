@@ -142,6 +142,9 @@ bool SpinEditShowsItsTextWhole(TForm* Form, const TSpinEdit* Spin);
 enum class TDialogIcon { None, Information, Warning, Critical, Question };
 TDialogIcon LastDialogIcon();
 TDialogIcon LastExceptionIcon();
+// The outer width of the message box now showing (from a WhenModalShown
+// action with no form), or -1 when none shows.
+int32_t ShownBoxWidth();
 
 // The installed families that draw a control's font: DrawingFamily the one
 // its name resolves to, which draws the letters it has; DrawingFamilies

@@ -1,6 +1,8 @@
 #include "platform/internal/message_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -25,9 +27,29 @@ QWidget* BoxCaller(const QMessageBox* Box) {
   return nullptr;
 }
 
+// A window manager sets a box's title beside the icon and the three buttons
+// of its title bar, and cuts the title where the box is narrower than that:
+// the exception box of a short message showed "V... a" for "Velmora". Like
+// a Windows message box, a box is made wide enough for its title: the title
+// in the bold face of title bars, and room for the icon and buttons, taken
+// as this many lines of that face.
+constexpr int kTitleBarExtrasInLines = 8;
+
+void MakeRoomForTitle(QMessageBox* Box) {
+  auto* grid = qobject_cast<QGridLayout*>(Box->layout());
+  if (grid == nullptr) return;
+  QFont titleFont = Box->font();
+  titleFont.setBold(true);
+  const QFontMetrics metrics(titleFont);
+  const int room = metrics.horizontalAdvance(Box->windowTitle()) + kTitleBarExtrasInLines * metrics.height();
+  grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
 
 int32_t RunMessageBox(QMessageBox* Box, int FirstButtonResult, bool IsExceptionBox) {
+  MakeRoomForTitle(Box);
   if (Hooks().DialogText) Hooks().DialogText(FromQString(Box->text()), IsExceptionBox);
   if (Hooks().BoxShown) Hooks().BoxShown(*Box, IsExceptionBox);
   ModalLoopScope scope;
