@@ -133,24 +133,47 @@ std::string ReplacementTarget(const std::string& Path, const std::vector<std::st
   return target;
 }
 
-void ReplaceFile(const std::string& Path, std::span<const unsigned char> Bytes, const std::vector<std::string>& Keep) {
-  const std::string target = ReplacementTarget(Path, Keep);
-  const HeldSignals held;  // outlives the temporary file
-  TempFile temp(target);
-  if (::fchmod(temp.Fd(), PermissionsFor(target)) != 0) Fail(Path, "cannot set the permissions", errno);
-  if (!WriteAll(temp.Fd(), Bytes)) Fail(Path, "cannot write the file beside it", errno);
-  if (::fsync(temp.Fd()) != 0) Fail(Path, "cannot flush the file beside it to the disk", errno);
-  if (!temp.Close()) Fail(Path, "cannot close the file beside it", errno);
-  if (::rename(temp.Name().c_str(), target.c_str()) != 0) Fail(Path, "cannot put the new file in place", errno);
+struct Replacement::Impl {
+  Impl(const std::string& Path, const std::vector<std::string>& Keep)
+      : path(Path), target(ReplacementTarget(Path, Keep)), temp(target) {
+    if (::fchmod(temp.Fd(), PermissionsFor(target)) != 0) Fail(path, "cannot set the permissions", errno);
+  }
+  std::string path;
+  std::string target;
+  HeldSignals held;  // outlives the temporary file
+  TempFile temp;
+};
+
+Replacement::Replacement(const std::string& Path, const std::vector<std::string>& Keep)
+    : impl_(std::make_unique<Impl>(Path, Keep)) {}
+
+Replacement::~Replacement() = default;
+
+const std::string& Replacement::ScratchPath() const { return impl_->temp.Name(); }
+
+int Replacement::ScratchFd() const { return impl_->temp.Fd(); }
+
+void Replacement::Commit() {
+  const std::string& path = impl_->path;
+  TempFile& temp = impl_->temp;
+  if (::fsync(temp.Fd()) != 0) Fail(path, "cannot flush the file beside it to the disk", errno);
+  if (!temp.Close()) Fail(path, "cannot close the file beside it", errno);
+  if (::rename(temp.Name().c_str(), impl_->target.c_str()) != 0) Fail(path, "cannot put the new file in place", errno);
   temp.Placed();
   // The rename itself reaches the disk with its folder; the file is in place
   // already, so a folder that cannot be flushed is no failure of the replacement.
-  const std::string folder = std::filesystem::path(target).parent_path().string();
+  const std::string folder = std::filesystem::path(impl_->target).parent_path().string();
   const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+void ReplaceFile(const std::string& Path, std::span<const unsigned char> Bytes, const std::vector<std::string>& Keep) {
+  Replacement replacement(Path, Keep);
+  if (!WriteAll(replacement.ScratchFd(), Bytes)) Fail(Path, "cannot write the file beside it", errno);
+  replacement.Commit();
 }
 
 }  // namespace tools

@@ -5,6 +5,7 @@
 // old file as it was.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,31 @@ class ReplaceError : public std::runtime_error {
 // be written, and when it is the same file, by device and inode, as one of
 // Keep (the source of the output, under any of its names).
 std::string ReplacementTarget(const std::string& Path, const std::vector<std::string>& Keep = {});
+
+// A replacement in two steps, for bytes that another routine writes by name
+// (a picture that the window layer saves): the constructor checks Path as
+// ReplacementTarget does and makes the temporary file beside the file it
+// names, with that file's permissions (a new file gets those of the umask);
+// the caller writes ScratchPath(); Commit flushes it and renames it into
+// place. Until then, and when the replacement goes uncommitted or Commit
+// fails, the old file stands as it was and the temporary file is removed.
+// Interrupts and termination requests wait while the temporary file exists.
+// Throws ReplaceError.
+class Replacement {
+ public:
+  explicit Replacement(const std::string& Path, const std::vector<std::string>& Keep = {});
+  ~Replacement();
+  Replacement(const Replacement&) = delete;
+  Replacement& operator=(const Replacement&) = delete;
+
+  const std::string& ScratchPath() const;
+  int ScratchFd() const;  // open for writing until Commit
+  void Commit();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 // Replaces the file that ReplacementTarget(Path, Keep) names with Bytes,
 // keeping its permissions (a new file gets those of the umask). On a failure

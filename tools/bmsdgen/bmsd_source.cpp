@@ -10,6 +10,8 @@
 #include <map>
 #include <optional>
 
+#include "tools/gb2312_text.h"
+
 namespace bmsdgen {
 
 namespace {
@@ -116,31 +118,10 @@ void ReadField(Block& block, const std::string& name, const std::string& value, 
 
 }  // namespace
 
-namespace {
-
-// A key of the program's GB2312 table in UTF-8, the encoding of the source
-// and of the messages.
-std::string KeyToUtf8(const AnsiString& gb) {
-  iconv_t cd = iconv_open("UTF-8", "GB2312");
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert GB2312 to UTF-8");
-  std::string out(gb.size() * 2 + 4, '\0');  // two GB2312 bytes become three of UTF-8
-  char* in = const_cast<char*>(gb.data());
-  std::size_t inLeft = gb.size();
-  char* dst = out.data();
-  std::size_t dstLeft = out.size();
-  const std::size_t rc = iconv(cd, &in, &inLeft, &dst, &dstLeft);
-  iconv_close(cd);
-  if (rc == static_cast<std::size_t>(-1)) throw std::runtime_error("a reading key is not GB2312");
-  out.resize(out.size() - dstLeft);
-  return out;
-}
-
-}  // namespace
-
 const std::vector<std::string>& KeyNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> out;
-    for (const AnsiString& key : ReadingKeys()) out.push_back(KeyToUtf8(key));
+    for (const AnsiString& key : ReadingKeys()) out.push_back(tools::Gb2312ToUtf8(key));
     return out;
   }();
   return names;

@@ -16,15 +16,16 @@
 #include <climits>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/application.h"
 #include "platform/testing.h"
 #include "tools/command_line.h"
-#include "tools/render/console_text.h"
+#include "tools/gb2312_text.h"
 #include "tools/render/form_render.h"
-#include "tools/render/picture_file.h"
+#include "tools/replace_file.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ std::string ReportedByTheWindow() {
   auto boxes = [](int32_t Count, const char* One, const char* Many, const AnsiString& Last) {
     if (Count == 0) return std::string();
     const std::string what = Count == 1 ? std::string(One) : std::to_string(Count) + " " + Many + ", the last";
-    return "the window showed " + what + ": " + ConsoleText(Last);
+    return "the window showed " + what + ": " + tools::Gb2312ToUtf8(Last);
   };
   const std::string errors =
       boxes(testing_driver::ExceptionCount(), "an error", "errors", testing_driver::LastExceptionText());
@@ -88,12 +89,17 @@ int main(int argc, char** argv) {
 
   std::string picturePath = line.Operands[1];
   if (!AbsolutePath(picturePath)) return 1;
-  PictureFile picture;
-  std::string reason;
-  if (!picture.Begin(picturePath, reason)) {
-    std::fprintf(stderr, "%s: %s\n", form.Name, reason.c_str());
+  // The picture is written under a scratch name beside its own and takes its
+  // name only once the whole render has gone well: a failed render leaves
+  // whatever picture stood there, and never one of a window that failed.
+  std::optional<tools::Replacement> picture;
+  try {
+    picture.emplace(picturePath);
+  } catch (const tools::ReplaceError& e) {
+    std::fprintf(stderr, "%s: %s\n", form.Name, e.what());
     return 1;
   }
+  std::string reason;
   if (chdir(line.Operands[0].c_str()) != 0) {
     std::perror(line.Operands[0].c_str());
     return 1;
@@ -109,14 +115,20 @@ int main(int argc, char** argv) {
   testing_driver::SetLocaleForTesting("zh_CN");
   bool written = false;
   try {
-    written = form.Render(extra, picture.ScratchPath());
+    written = form.Render(extra, picture->ScratchPath());
   } catch (const std::exception& e) {
-    reason = ConsoleText(e.what());
+    reason = tools::Gb2312ToUtf8(e.what());
   }
   Application->DestroyForms();
   if (reason.empty()) reason = ReportedByTheWindow();
   if (reason.empty() && !written) reason = "cannot write " + picturePath;
-  if (reason.empty()) picture.Commit(reason);
+  if (reason.empty()) {
+    try {
+      picture->Commit();
+    } catch (const tools::ReplaceError& e) {
+      reason = e.what();
+    }
+  }
   if (!reason.empty()) {
     std::fprintf(stderr, "%s: %s\n", form.Name, reason.c_str());
     return 1;

@@ -1,10 +1,12 @@
-#include "tools/render/console_text.h"
+#include "tools/gb2312_text.h"
 
 #include <iconv.h>
 
 #include <cerrno>
 
-std::string ConsoleText(const std::string& Gb2312) {
+namespace tools {
+
+std::string Gb2312ToUtf8(const std::string& Gb2312) {
   iconv_t cd = iconv_open("UTF-8", "GB2312");
   if (cd == reinterpret_cast<iconv_t>(-1)) return Gb2312;
   std::string out;
@@ -26,3 +28,5 @@ std::string ConsoleText(const std::string& Gb2312) {
   iconv_close(cd);
   return out;
 }
+
+}  // namespace tools
