@@ -427,14 +427,14 @@ bool SpinEditShowsItsTextWhole(TForm* Form, const TSpinEdit* Spin) {
 TDialogIcon LastDialogIcon() { return State().lastDialogIcon; }
 TDialogIcon LastExceptionIcon() { return State().lastExceptionIcon; }
 
-AnsiString DrawingFamily(const TControl* Control) {
-  return platform_internal::FromQString(QFontInfo(Control->Widget()->font()).family());
-}
-
 int32_t ShownBoxWidth() {
   const platform_internal::ModalEntry* entry = platform_internal::InnermostModal();
   if (entry == nullptr || entry->Box == nullptr || !entry->Box->isVisible()) return -1;
   return entry->Box->frameGeometry().width();
+}
+
+AnsiString DrawingFamily(const TControl* Control) {
+  return platform_internal::FromQString(QFontInfo(Control->Widget()->font()).family());
 }
 
 std::vector<AnsiString> DrawingFamilies(const TControl* Control, const AnsiString& Text) {
